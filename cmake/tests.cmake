@@ -1,0 +1,31 @@
+# One test program per folder below tests/ (tests/platform/engine -> test_platform_engine),
+# so a change in one subsystem relinks only its own tests.
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+file(GLOB_RECURSE SUPPORT_SOURCES CONFIGURE_DEPENDS tests/support/*.cpp)
+add_library(hush_testsupport STATIC ${SUPPORT_SOURCES})
+target_include_directories(hush_testsupport PUBLIC tests)
+target_link_libraries(hush_testsupport PUBLIC hush_all GTest::gtest GTest::gmock)
+hush_warnings(hush_testsupport)
+
+file(GLOB_RECURSE TEST_SOURCES CONFIGURE_DEPENDS tests/*.cpp)
+list(FILTER TEST_SOURCES EXCLUDE REGEX "/tests/support/")
+set(TEST_DIRS)
+foreach(src ${TEST_SOURCES})
+  get_filename_component(dir ${src} DIRECTORY)
+  list(APPEND TEST_DIRS ${dir})
+endforeach()
+list(REMOVE_DUPLICATES TEST_DIRS)
+
+foreach(dir ${TEST_DIRS})
+  file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/tests ${dir})
+  string(REPLACE "/" "_" name "test_${rel}")
+  file(GLOB dir_sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  add_executable(${name} ${dir_sources})
+  target_link_libraries(${name} PRIVATE hush_testsupport GTest::gtest_main hush_sim_lib)
+  hush_warnings(${name})
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+                       PROPERTIES ENVIRONMENT "HUSH_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+                       DISCOVERY_TIMEOUT 30)
+endforeach()

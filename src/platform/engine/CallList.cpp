@@ -1,0 +1,64 @@
+#include "platform/engine/CallList.h"
+
+#include "platform/engine/Registry.h"
+#include "platform/services/Log.h"
+
+namespace hush {
+
+void CallList::Invoke() const {
+  const std::vector<Call> snapshot = _calls;  // a call may rewire the list
+  for (const Call& c : snapshot) {
+    if (Component* component = c.component.Get()) {
+      Registry::Get().Call(*component, c.call, c.arg);
+    } else if (GameObject* object = c.object.Get(); object && !c.component) {
+      if (c.call == "SetActive") object->SetActive(c.arg.is_boolean() ? c.arg.get<bool>() : true);
+      else object->SendMessage(c.call, c.arg);
+    }
+  }
+  _listeners.Invoke();
+}
+
+bool FieldCodec<CallList>::Read(const nlohmann::json& j, CallList& out, FieldReader& r) {
+  if (!j.is_array()) return r.Fail("expected a list of calls");
+  out._calls.clear();
+  out._calls.resize(j.size());
+  for (size_t i = 0; i < j.size(); ++i) {
+    const nlohmann::json& e = j[i];
+    if (!e.is_object() || !e.contains("target") || !e["target"].is_string() || !e.contains("call") ||
+        !e["call"].is_string())
+      return r.Fail("call " + std::to_string(i) + ": expected {\"target\": \"@/...\", \"call\": \"Name\"}");
+    CallList::Call& call = out._calls[i];
+    call.call = e["call"].get<std::string>();
+    call.arg = e.value("arg", nlohmann::json());
+    r.Resolve(e["target"].get<std::string>(), [&call](const RefTarget& target, std::string& error) {
+      call.object.Reset(target.object);
+      if (target.typeName.empty()) return true;
+      Component* c = target.As<Component>();
+      if (!c) {
+        error = "no component " + target.typeName + " there";
+        return false;
+      }
+      const TypeInfo* type = Registry::Get().TypeOf(*c);
+      if (!type || !Registry::Get().FindOp(*type, call.call)) {
+        error = target.typeName + " has no operation '" + call.call + "'";
+        return false;
+      }
+      call.component.Reset(c);
+      return true;
+    });
+  }
+  return true;
+}
+
+nlohmann::json FieldCodec<CallList>::Write(const CallList& list) {
+  nlohmann::json j = nlohmann::json::array();
+  for (const CallList::Call& c : list._calls) {
+    const Object* target = c.component ? static_cast<const Object*>(c.component.Get()) : c.object.Get();
+    nlohmann::json entry{{"target", target ? nlohmann::json(RefString(target)) : nlohmann::json()}, {"call", c.call}};
+    if (!c.arg.is_null()) entry["arg"] = c.arg;
+    j.push_back(entry);
+  }
+  return j;
+}
+
+}  // namespace hush

@@ -1,0 +1,48 @@
+#pragma once
+// CallList: a scene-wired list of calls (a button's onClick, an onPicked or
+// onDie list). Each entry names a target and an operation registered on it:
+//   [{ "target": "@/Hub:Utils", "call": "LoadScene", "arg": "menu" }]
+// A target that names only an object takes the object's own "SetActive".
+// Code can add listeners too; they run after the wired calls.
+#include <functional>
+#include <string>
+#include <vector>
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/Event.h"
+#include "platform/engine/FieldCodec.h"
+
+namespace hush {
+
+class GameObject;
+class Component;
+
+class CallList {
+public:
+  struct Call {
+    Ref<GameObject> object;
+    Ref<Component> component;  // empty when the target names only an object
+    std::string call;
+    nlohmann::json arg;
+  };
+
+  void Invoke() const;
+  int AddListener(std::function<void()> listener) { return _listeners.Add(std::move(listener)); }
+  void RemoveListener(int token) { _listeners.Remove(token); }
+  void AddCall(Call call) { _calls.push_back(std::move(call)); }
+  const std::vector<Call>& calls() const { return _calls; }
+  size_t Count() const { return _calls.size() + _listeners.Count(); }
+
+private:
+  friend struct FieldCodec<CallList>;
+  std::vector<Call> _calls;
+  Event<> _listeners;
+};
+
+template <>
+struct FieldCodec<CallList> {
+  static bool Read(const nlohmann::json& j, CallList& out, FieldReader& r);
+  static nlohmann::json Write(const CallList& list);
+};
+
+}  // namespace hush

@@ -1,0 +1,315 @@
+#include "platform/engine/Engine.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "platform/engine/SceneScript.h"
+#include "platform/services/Log.h"
+
+namespace hush {
+namespace {
+Engine* g_current = nullptr;
+}
+
+// --- construction ----------------------------------------------------------
+
+Engine::Engine() : _sceneManager(*this) {
+  g_current = this;
+  Time::_s = {};
+  _scenes.push_back(std::make_unique<Scene>("untitled", -1));
+  _scenes.push_back(std::make_unique<Scene>("DontDestroyOnLoad", -1));
+}
+
+Engine::~Engine() {
+  _routines.StopAll();
+  for (auto& scene : _scenes) {
+    for (GameObject* root : scene->RootObjects()) DestroyNow(*root);
+  }
+  FlushDestroys();
+  _systems.clear();
+  if (g_current == this) g_current = nullptr;
+}
+
+Engine& Engine::Current() { return *g_current; }
+bool Engine::HasCurrent() { return g_current != nullptr; }
+
+// --- frame loop ------------------------------------------------------------
+
+void Engine::Frame(float unscaledDelta) {
+  Time::State& t = Time::_s;
+  t.unscaledDeltaTime = unscaledDelta;
+  t.deltaTime = std::min(unscaledDelta, Time::MAX_DELTA) * t.timeScale;
+  t.time += t.deltaTime;
+  t.realtime += unscaledDelta;
+  ++t.frameCount;
+
+  StartPendingScripts();
+  _fixedAccumulator += t.deltaTime;
+  while (_fixedAccumulator >= t.fixedDeltaTime) {
+    _fixedAccumulator -= t.fixedDeltaTime;
+    RunFixedStep();
+  }
+
+  for (auto& e : _systems) e.system->BeforeUpdate();
+  StartPendingScripts();
+  ForEachLiveScript(&SceneScript::Update);
+  _routines.ResumeFramePass();
+  for (auto& e : _systems) e.system->AfterUpdate();
+
+  for (auto& e : _systems) e.system->Animate();
+  ForEachLiveScript(&SceneScript::LateUpdate);
+
+  for (auto& e : _systems) e.system->EndFrame();
+  _routines.ResumeEndOfFrame();
+  FlushDestroys();
+  _sceneManager.EndOfFrame();
+  if (_pendingLoad) std::exchange(_pendingLoad, nullptr)();
+  CompactScripts();
+}
+
+void Engine::Run(float seconds, float fps) {
+  const int frames = static_cast<int>(seconds * fps + 0.5f);
+  for (int i = 0; i < frames; ++i) Frame(1.0f / fps);
+}
+
+void Engine::RunFixedStep() {
+  Time::State& t = Time::_s;
+  t.inFixedStep = true;
+  t.fixedTime += t.fixedDeltaTime;
+  _routines.BeginFixedStep();
+  ForEachLiveScript(&SceneScript::FixedUpdate);
+  for (auto& e : _systems) e.system->FixedStep(t.fixedDeltaTime);
+  _routines.ResumeAfterFixedStep();
+  t.inFixedStep = false;
+}
+
+// Scripts added during the pass join from the next pass, and no hook runs
+// before a script's Start; destroyed ones are nulled, so the vector itself
+// never shifts under the loop.
+void Engine::ForEachLiveScript(void (SceneScript::*hook)()) {
+  const size_t count = _scripts.size();
+  for (size_t i = 0; i < count; ++i) {
+    SceneScript* s = _scripts[i];
+    if (s && s->_live && s->_started) (s->*hook)();
+  }
+}
+
+void Engine::StartPendingScripts() {
+  const size_t count = _scripts.size();
+  for (size_t i = 0; i < count; ++i) {
+    SceneScript* s = _scripts[i];
+    if (s && s->_live && !s->_started) {
+      s->_started = true;
+      s->Start();
+    }
+  }
+}
+
+void Engine::CompactScripts() {
+  if (!_scriptsDirty) return;
+  std::erase(_scripts, nullptr);
+  _scriptsDirty = false;
+}
+
+void Engine::SortSystems() {
+  std::stable_sort(_systems.begin(), _systems.end(), [](const SystemEntry& a, const SystemEntry& b) {
+    return a.system->Order() < b.system->Order();
+  });
+}
+
+// --- objects and components ------------------------------------------------
+
+GameObject& Engine::CreateObject(const std::string& name, Transform* parent, Scene* scene) {
+  if (parent) scene = parent->gameObject().scene();
+  if (!scene) scene = &activeScene();
+  scene->_objects.push_back(std::unique_ptr<GameObject>(new GameObject(name, scene)));
+  GameObject& object = *scene->_objects.back();
+  if (parent) object.transform().SetParent(parent, false);
+  return object;
+}
+
+void Engine::OnComponentAdded(Component& component) {
+  if (auto* script = dynamic_cast<SceneScript*>(&component)) _scripts.push_back(script);
+  if (!component.gameObject().activeInHierarchy()) return;
+  if (inBatch()) {
+    _awaitingAwake.push_back(&component);
+    return;
+  }
+  component._awoken = true;
+  component.Awake();
+  RefreshLive(component);
+}
+
+void Engine::EndBatch() {
+  if (--_batchDepth > 0) return;
+  std::vector<Component*> waiting;
+  waiting.swap(_awaitingAwake);
+  std::vector<ObjectHandle> handles;
+  handles.reserve(waiting.size());
+  for (Component* c : waiting) handles.push_back(c->Handle());
+  // An Awake may destroy or deactivate later entries, so each is re-checked.
+  for (ObjectHandle h : handles) {
+    auto* c = dynamic_cast<Component*>(Object::Resolve(h));
+    if (!c || c->_awoken || !c->gameObject().activeInHierarchy()) continue;
+    c->_awoken = true;
+    c->Awake();
+    RefreshLive(*c);
+  }
+}
+
+void Engine::RefreshLive(Component& c) {
+  const bool live = c._awoken && c._enabled && !c._destroyPending && c.gameObject().activeInHierarchy();
+  if (live == c._live) return;
+  c._live = live;
+  if (live) {
+    c.OnEnable();
+  } else {
+    c.OnDisable();
+  }
+}
+
+void Engine::Destroy(GameObject& object) {
+  if (object._destroyPending) return;
+  std::vector<Transform*> stack{&object.transform()};
+  while (!stack.empty()) {
+    Transform* t = stack.back();
+    stack.pop_back();
+    t->gameObject()._destroyPending = true;
+    for (Transform* child : t->children()) stack.push_back(child);
+  }
+  _destroyQueue.push_back(object.Handle());
+}
+
+void Engine::Destroy(Component& component) {
+  if (component._destroyPending || dynamic_cast<Transform*>(&component)) return;
+  component._destroyPending = true;
+  _destroyQueue.push_back(component.Handle());
+}
+
+void Engine::FlushDestroys() {
+  while (!_destroyQueue.empty()) {
+    std::vector<ObjectHandle> queue;
+    queue.swap(_destroyQueue);
+    for (ObjectHandle h : queue) {
+      Object* target = Object::Resolve(h);
+      if (auto* object = dynamic_cast<GameObject*>(target)) {
+        DestroyNow(*object);
+      } else if (auto* component = dynamic_cast<Component*>(target)) {
+        DestroyComponentNow(*component);
+      }
+    }
+  }
+}
+
+static void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
+  out.push_back(&root);
+  for (Transform* child : root.transform().children()) CollectSubtree(child->gameObject(), out);
+}
+
+void Engine::DestroyNow(GameObject& root) {
+  std::vector<GameObject*> doomed;
+  CollectSubtree(root, doomed);
+  for (GameObject* o : doomed) {
+    o->_destroyPending = true;
+    for (auto& c : o->_components) {
+      c->_destroyPending = true;
+      RefreshLive(*c);
+      if (auto* s = dynamic_cast<SceneScript*>(c.get())) _routines.StopAllOf(s);
+    }
+  }
+  for (GameObject* o : doomed)
+    for (auto& c : o->_components)
+      if (c->_awoken) c->OnDestroy();
+
+  root.transform().SetParent(nullptr, true);
+  std::unordered_set<const Object*> gone;
+  for (GameObject* o : doomed) {
+    gone.insert(o);
+    for (auto& c : o->_components) gone.insert(c.get());
+  }
+  for (SceneScript*& s : _scripts)
+    if (s && gone.contains(s)) s = nullptr, _scriptsDirty = true;
+  std::erase_if(_awaitingAwake, [&](Component* c) { return gone.contains(c); });
+  // Children's transforms point at their parents, so drop them children-first.
+  Scene& scene = *root.scene();
+  for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) {
+    GameObject* o = *it;
+    auto found = std::find_if(scene._objects.begin(), scene._objects.end(),
+                              [o](const auto& p) { return p.get() == o; });
+    if (found != scene._objects.end()) scene._objects.erase(found);
+  }
+}
+
+void Engine::DestroyComponentNow(Component& c) {
+  RefreshLive(c);
+  if (auto* s = dynamic_cast<SceneScript*>(&c)) {
+    _routines.StopAllOf(s);
+    for (SceneScript*& entry : _scripts)
+      if (entry == s) entry = nullptr, _scriptsDirty = true;
+  }
+  if (c._awoken) c.OnDestroy();
+  std::erase(_awaitingAwake, &c);
+  auto& list = c.gameObject()._components;
+  std::erase_if(list, [&c](const auto& p) { return p.get() == &c; });
+}
+
+void Engine::MoveToPersistentScene(GameObject& object) {
+  Transform& root = object.transform().root();
+  Scene* from = root.gameObject().scene();
+  Scene& to = persistentScene();
+  if (from == &to) return;
+  std::vector<GameObject*> moving;
+  CollectSubtree(root.gameObject(), moving);
+  for (GameObject* o : moving) {
+    auto found = std::find_if(from->_objects.begin(), from->_objects.end(),
+                              [o](const auto& p) { return p.get() == o; });
+    if (found == from->_objects.end()) continue;
+    to._objects.push_back(std::move(*found));
+    from->_objects.erase(found);
+    o->_scene = &to;
+  }
+}
+
+// --- scenes ----------------------------------------------------------------
+
+GameObject* Engine::FindPath(const std::string& path) const {
+  for (const auto& scene : _scenes)
+    if (GameObject* found = scene->FindPath(path)) return found;
+  return nullptr;
+}
+
+Scene& Engine::ReplaceActiveScene(const std::string& name, int buildIndex) {
+  Scene& old = activeScene();
+  for (auto& e : _systems) e.system->OnSceneUnloading(old);
+  for (GameObject* root : old.RootObjects()) DestroyNow(*root);
+  FlushDestroys();
+  CompactScripts();
+  _scenes.front() = std::make_unique<Scene>(name, buildIndex);
+  Time::_s.levelLoadTime = Time::_s.time;
+  return activeScene();
+}
+
+GameObject* FindWithTag(const std::string& tag) {
+  for (const auto& scene : Engine::Current().scenes())
+    for (const auto& o : scene->objects())
+      if (o->CompareTag(tag) && o->activeInHierarchy() && !o->destroyPending()) return o.get();
+  return nullptr;
+}
+
+std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) {
+  std::vector<GameObject*> found;
+  for (const auto& scene : Engine::Current().scenes())
+    for (const auto& o : scene->objects())
+      if (o->CompareTag(tag) && o->activeInHierarchy() && !o->destroyPending()) found.push_back(o.get());
+  return found;
+}
+
+GameObject* FindObject(const std::string& nameOrPath) {
+  if (nameOrPath.find('/') != std::string::npos) return Engine::Current().FindPath(nameOrPath);
+  for (const auto& scene : Engine::Current().scenes())
+    for (const auto& o : scene->objects())
+      if (o->name() == nameOrPath && o->activeInHierarchy() && !o->destroyPending()) return o.get();
+  return nullptr;
+}
+
+}  // namespace hush

@@ -1,0 +1,42 @@
+#pragma once
+// Game time, advanced by the frame loop. Scaled time stops when the time scale
+// is near zero: pausing sets the smallest positive float (bit pattern 1), and
+// code that asks "is the game running" compares against exactly that value.
+#include <cstdint>
+
+namespace hush {
+
+class Time {
+public:
+  static constexpr float MAX_DELTA = 1.0f / 3.0f;
+  static constexpr float PAUSED = 1.4e-45f;  // std::numeric_limits<float>::denorm_min()
+
+  static float time() { return static_cast<float>(_s.time); }
+  static double timeAsDouble() { return _s.time; }
+  // Inside a physics step this is the fixed step, as physics code expects.
+  static float deltaTime() { return _s.inFixedStep ? _s.fixedDeltaTime : _s.deltaTime; }
+  static float unscaledDeltaTime() { return _s.unscaledDeltaTime; }
+  static float realtimeSinceStartup() { return static_cast<float>(_s.realtime); }
+  static double realtimeAsDouble() { return _s.realtime; }
+  static float timeSinceLevelLoad() { return static_cast<float>(_s.time - _s.levelLoadTime); }
+  static float fixedDeltaTime() { return _s.fixedDeltaTime; }
+  static float fixedTime() { return static_cast<float>(_s.fixedTime); }
+  static float timeScale() { return _s.timeScale; }
+  static uint64_t frameCount() { return _s.frameCount; }
+  static bool inFixedStep() { return _s.inFixedStep; }
+
+  static void SetTimeScale(float scale) { _s.timeScale = scale < 0 ? 0 : scale; }
+  static void SetFixedDeltaTime(float step) { if (step > 0) _s.fixedDeltaTime = step; }
+
+private:
+  friend class Engine;
+  struct State {
+    double time = 0, realtime = 0, levelLoadTime = 0, fixedTime = 0;
+    float deltaTime = 0, unscaledDeltaTime = 0, timeScale = 1, fixedDeltaTime = 0.02f;
+    uint64_t frameCount = 0;
+    bool inFixedStep = false;
+  };
+  static inline State _s;
+};
+
+}  // namespace hush
