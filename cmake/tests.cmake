@@ -6,7 +6,7 @@ include(GoogleTest)
 file(GLOB_RECURSE SUPPORT_SOURCES CONFIGURE_DEPENDS tests/support/*.cpp)
 add_library(hush_testsupport STATIC ${SUPPORT_SOURCES})
 target_include_directories(hush_testsupport PUBLIC tests)
-target_link_libraries(hush_testsupport PUBLIC hush_all GTest::gtest GTest::gmock)
+target_link_libraries(hush_testsupport PUBLIC hush_platform_all GTest::gtest GTest::gmock)
 hush_warnings(hush_testsupport)
 
 file(GLOB_RECURSE TEST_SOURCES CONFIGURE_DEPENDS tests/*.cpp)
@@ -23,7 +23,11 @@ foreach(dir ${TEST_DIRS})
   string(REPLACE "/" "_" name "test_${rel}")
   file(GLOB dir_sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   add_executable(${name} ${dir_sources})
-  target_link_libraries(${name} PRIVATE hush_testsupport GTest::gtest_main hush_sim_lib)
+  # Engine tests need only the engine, so they build while game code is half-written.
+  target_link_libraries(${name} PRIVATE hush_testsupport GTest::gtest_main)
+  if(NOT rel MATCHES "^platform")
+    target_link_libraries(${name} PRIVATE hush_all hush_sim_lib)
+  endif()
   hush_warnings(${name})
   gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
                        PROPERTIES ENVIRONMENT "HUSH_SOURCE_DIR=${CMAKE_SOURCE_DIR}"

@@ -26,21 +26,11 @@ protected:
   template <class T> T& Make(const std::string& name, Vector3 position = {}, Transform* parent = nullptr) {
     return Make(name, position, parent).AddComponent<T>();
   }
-  // Loads scene JSON (the file format of assets/scenes) into the active scene.
-  void LoadSceneJson(const std::string& json);
+
 
   // --- stepping ----------------------------------------------------------------
   void Step(int frames = 1, float dt = FRAME);
   void Seconds(float seconds, float dt = FRAME);
-
-  // --- the player and triggers -------------------------------------------------------
-  // The object tagged "Player" (made on first use: a capsule collider at the origin).
-  GameObject& Player();
-  // Puts the player at the centre of the trigger's world bounds (or far away) and runs a physics step.
-  void Enter(GameObject& trigger);
-  void Leave(GameObject& trigger);
-  // Clicks the UI button on the object, as a finger would.
-  void Press(GameObject& button);
 
   // --- recorders ---------------------------------------------------------------------
   std::vector<std::string> prefWrites;  // "key=value"

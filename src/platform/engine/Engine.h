@@ -62,6 +62,8 @@ public:
   void RefreshLive(Component& component);
   void Destroy(GameObject& object);
   void Destroy(Component& component);
+  // Now, not at the end of the frame: for loaders undoing a failed build and for tools.
+  void DestroyImmediate(GameObject& object) { DestroyNow(object); }
   void MoveToPersistentScene(GameObject& object);
   // While a batch is open, new components wait for Awake until it closes, so a
   // loader can set every field and reference first.

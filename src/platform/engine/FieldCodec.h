@@ -152,8 +152,11 @@ struct FieldCodec<std::vector<T>> {
     // Elements may be references resolved later, so the list must not move afterwards.
     out.clear();
     out.resize(j.size());
-    for (size_t i = 0; i < j.size(); ++i)
-      if (!FieldCodec<T>::Read(j[i], out[i], r)) return r.Fail(r.error + " (element " + std::to_string(i) + ")");
+    for (size_t i = 0; i < j.size(); ++i) {
+      if (FieldCodec<T>::Read(j[i], out[i], r)) continue;
+      r.error += " (element " + std::to_string(i) + ")";
+      return false;
+    }
     return true;
   }
   static json Write(const std::vector<T>& v) {

@@ -20,6 +20,8 @@
 
 namespace hush {
 
+template <class T> class TypeBuilder;
+
 struct FieldInfo {
   std::string name;
   bool readOnly = false;
@@ -46,7 +48,7 @@ class Registry {
 public:
   static Registry& Get();
 
-  template <class T> void Add(const std::string& name, void (*describe)(class TypeBuilder<T>&));
+  template <class T> void Add(const std::string& name, void (*describe)(TypeBuilder<T>&));
 
   const TypeInfo* Find(const std::string& name) const;
   const TypeInfo* Find(std::type_index type) const;

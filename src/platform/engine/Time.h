@@ -6,6 +6,13 @@
 
 namespace hush {
 
+struct TimeState {
+  double time = 0, realtime = 0, levelLoadTime = 0, fixedTime = 0;
+  float deltaTime = 0, unscaledDeltaTime = 0, timeScale = 1, fixedDeltaTime = 0.02f;
+  uint64_t frameCount = 0;
+  bool inFixedStep = false;
+};
+
 class Time {
 public:
   static constexpr float MAX_DELTA = 1.0f / 3.0f;
@@ -30,12 +37,7 @@ public:
 
 private:
   friend class Engine;
-  struct State {
-    double time = 0, realtime = 0, levelLoadTime = 0, fixedTime = 0;
-    float deltaTime = 0, unscaledDeltaTime = 0, timeScale = 1, fixedDeltaTime = 0.02f;
-    uint64_t frameCount = 0;
-    bool inFixedStep = false;
-  };
+  using State = TimeState;
   static inline State _s;
 };
 

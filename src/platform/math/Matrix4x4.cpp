@@ -14,25 +14,25 @@ Matrix4x4 Matrix4x4::TRS(Vector3 position, Quaternion rotation, Vector3 scale) {
   return r;
 }
 
-Matrix4x4 Matrix4x4::Perspective(float fovYDeg, float aspect, float near, float far) {
+Matrix4x4 Matrix4x4::Perspective(float fovYDeg, float aspect, float zNear, float zFar) {
   const float f = 1.0f / std::tan(fovYDeg * 0.5f * Mathf::Deg2Rad);
   Matrix4x4 r;
   r(0, 0) = f / aspect;
   r(1, 1) = f;
-  r(2, 2) = (far + near) / (far - near);
-  r(2, 3) = -2.0f * far * near / (far - near);
+  r(2, 2) = (zFar + zNear) / (zFar - zNear);
+  r(2, 3) = -2.0f * zFar * zNear / (zFar - zNear);
   r(3, 2) = 1.0f;  // w = view-space z: the camera looks down +Z
   return r;
 }
 
-Matrix4x4 Matrix4x4::Ortho(float left, float right, float bottom, float top, float near, float far) {
+Matrix4x4 Matrix4x4::Ortho(float left, float right, float bottom, float top, float zNear, float zFar) {
   Matrix4x4 r = Identity();
   r(0, 0) = 2.0f / (right - left);
   r(1, 1) = 2.0f / (top - bottom);
-  r(2, 2) = 2.0f / (far - near);
+  r(2, 2) = 2.0f / (zFar - zNear);
   r(0, 3) = -(right + left) / (right - left);
   r(1, 3) = -(top + bottom) / (top - bottom);
-  r(2, 3) = -(far + near) / (far - near);
+  r(2, 3) = -(zFar + zNear) / (zFar - zNear);
   return r;
 }
 

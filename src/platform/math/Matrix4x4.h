@@ -26,9 +26,9 @@ struct Matrix4x4 {
   static Matrix4x4 Rotate(Quaternion rotation) { return TRS(Vector3::zero(), rotation, Vector3::one()); }
   static Matrix4x4 Scale(Vector3 scale) { return TRS(Vector3::zero(), Quaternion::Identity(), scale); }
   // Vertical field of view in degrees; maps depth near..far to -1..1.
-  static Matrix4x4 Perspective(float fovYDeg, float aspect, float near, float far);
+  static Matrix4x4 Perspective(float fovYDeg, float aspect, float zNear, float zFar);
   // Box left..right, bottom..top, near..far onto the -1..1 cube.
-  static Matrix4x4 Ortho(float left, float right, float bottom, float top, float near, float far);
+  static Matrix4x4 Ortho(float left, float right, float bottom, float top, float zNear, float zFar);
 
   // --- access ---------------------------------------------------------------
   float& operator()(int row, int col) { return m[col * 4 + row]; }

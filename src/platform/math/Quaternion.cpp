@@ -38,9 +38,10 @@ float WrapDegrees(double deg) {
   return f;
 }
 
-// Past this cosine of the X angle, Y and Z turn about the same axis and only
-// their combination is defined: the reading puts it all into Y.
-constexpr double kGimbalCos = 1e-6;
+// Below this cosine of the X angle (well above the rounding of a float
+// rotation), Y and Z turn about nearly the same axis and their split is
+// noise: the reading puts the turn into Y and leaves Z at 0.
+constexpr double kGimbalCos = 1e-5;
 
 }  // namespace
 

@@ -68,6 +68,7 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrame) {
   Recorder& script = child.AddComponent<Recorder>();
   Ref<GameObject> parentRef(&parent);
   Ref<Recorder> scriptRef(&script);
+  engine.Frame(0.0f);
   g_calls.clear();
 
   Destroy(parent);
@@ -76,7 +77,8 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrame) {
   engine.Frame(0.01f);
   EXPECT_FALSE(parentRef);
   EXPECT_FALSE(scriptRef);
-  EXPECT_EQ(g_calls, (std::vector<std::string>{"C.OnDisable", "C.OnDestroy"}));
+  // It lives out the frame it was destroyed in.
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"C.Update", "C.LateUpdate", "C.OnDisable", "C.OnDestroy"}));
   EXPECT_TRUE(engine.activeScene().objects().empty());
 }
 
@@ -101,10 +103,10 @@ TEST_F(LifecycleTest, ScriptAddedDuringUpdateWaitsForNextFrameStart) {
     bool spawned = false;
   };
   GameObject::Create("S").AddComponent<Spawner>();
-  engine.Frame(0.01f);
+  engine.Frame(0.0f);
   EXPECT_EQ(g_calls, (std::vector<std::string>{"Spawned.Awake", "Spawned.OnEnable"}));
   g_calls.clear();
-  engine.Frame(0.01f);
+  engine.Frame(0.0f);
   EXPECT_EQ(g_calls, (std::vector<std::string>{"Spawned.Start", "Spawned.Update", "Spawned.LateUpdate"}));
 }
 

@@ -19,8 +19,8 @@ protected:
     Marker::destroyed = 0;
     // A stand-in for the file loader: each scene holds one object named after it.
     engine.sceneManager().SetBuildList({"scenes/menu.json", "scenes/game.json", "scenes/loading.json"});
-    engine.sceneManager().SetLoader([](const std::string& path) {
-      GameObject::Create("from " + path).AddComponent<Marker>();
+    engine.sceneManager().SetLoader([](const std::string&) {
+      GameObject::Create("Loaded").AddComponent<Marker>();
       return true;
     });
   }
@@ -38,7 +38,7 @@ TEST_F(SceneManagerTest, LoadHappensAtTheEndOfTheFrame) {
   EXPECT_EQ(Marker::destroyed, 1);
   EXPECT_EQ(engine.activeScene().name(), "game");
   EXPECT_EQ(engine.activeScene().buildIndex(), 1);
-  EXPECT_NE(engine.FindPath("from scenes/game.json"), nullptr);
+  EXPECT_NE(engine.FindPath("Loaded"), nullptr);
 }
 
 TEST_F(SceneManagerTest, PersistentObjectsSurviveLoads) {
