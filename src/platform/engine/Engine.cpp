@@ -5,6 +5,7 @@
 
 #include "platform/engine/SceneScript.h"
 #include "platform/services/Log.h"
+#include "platform/services/PrefStore.h"
 
 namespace hush {
 namespace {
@@ -21,6 +22,7 @@ Engine::Engine() : _sceneManager(*this) {
 }
 
 Engine::~Engine() {
+  PrefStore::Instance().SaveIfDirty();
   _routines.StopAll();
   for (auto& scene : _scenes) {
     for (GameObject* root : scene->RootObjects()) DestroyNow(*root);
@@ -65,6 +67,15 @@ void Engine::Frame(float unscaledDelta) {
   _sceneManager.EndOfFrame();
   if (_pendingLoad) std::exchange(_pendingLoad, nullptr)();
   CompactScripts();
+  SavePrefsNowAndThen();
+}
+
+// Prefs are written on their own schedule, not by each Set: every few seconds
+// of real time and when the engine shuts down.
+void Engine::SavePrefsNowAndThen() {
+  if (Time::_s.realtime - _lastPrefSave < PREF_SAVE_INTERVAL) return;
+  _lastPrefSave = Time::_s.realtime;
+  PrefStore::Instance().SaveIfDirty();
 }
 
 void Engine::Run(float seconds, float fps) {

@@ -86,6 +86,8 @@ private:
   void DestroyComponentNow(Component& component);
   void CompactScripts();
   void SortSystems();
+  void SavePrefsNowAndThen();
+  static constexpr double PREF_SAVE_INTERVAL = 5.0;
 
   std::vector<std::unique_ptr<Scene>> _scenes;
   SceneManager _sceneManager;
@@ -100,6 +102,7 @@ private:
   std::vector<ObjectHandle> _destroyQueue;
   std::function<void()> _pendingLoad;
   double _fixedAccumulator = 0;
+  double _lastPrefSave = 0;
   int _batchDepth = 0;
   bool _scriptsDirty = false;
 };

@@ -21,7 +21,7 @@ public:
   std::string Error() const { return IsDone() ? _error : std::string(); }
   std::string Body() const { return IsDone() ? _body : std::string(); }
 
-  // Called once, by the worker, to publish the results.
+  // Publishes the results, once: the worker calls it (and a test's fake may).
   void Finish(long status, std::string body, std::string error);
 
 private:

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "MathExpect.h"
@@ -10,11 +11,22 @@ namespace {
 
 using mathtest::Near;
 
-::testing::AssertionResult NearIdentity(const Matrix4x4& m, float tolerance = 1e-5f) {
+float LargestElement(const Matrix4x4& m) {
+  float largest = 0;
+  for (float v : m.m) largest = std::max(largest, std::abs(v));
+  return largest;
+}
+
+// a * b is the identity up to float rounding, which grows with the size of
+// the entries being multiplied.
+::testing::AssertionResult InverseOfEachOther(const Matrix4x4& a, const Matrix4x4& b) {
+  const float tolerance = 4e-6f * 4 * LargestElement(a) * LargestElement(b);
+  const Matrix4x4 product = a * b;
   const Matrix4x4 id = Matrix4x4::Identity();
   for (int i = 0; i < 16; ++i)
-    if (std::abs(m.m[i] - id.m[i]) > tolerance)
-      return ::testing::AssertionFailure() << "element " << i << " is " << m.m[i];
+    if (std::abs(product.m[i] - id.m[i]) > tolerance)
+      return ::testing::AssertionFailure() << "element " << i << " is " << product.m[i] << " (tolerance " << tolerance
+                                           << ")";
   return ::testing::AssertionSuccess();
 }
 
@@ -62,8 +74,8 @@ TEST(Matrix4x4, InverseUndoesTransforms) {
   const float values[16] = {2, 1, 0, 3, -1, 4, 2, 0, 0, 5, 1, -2, 1, 0, 3, 6};
   for (int i = 0; i < 16; ++i) general.m[i] = values[i];
   for (const Matrix4x4& m : {trs, projective, general}) {
-    EXPECT_TRUE(NearIdentity(m * m.Inverse(), 1e-4f));
-    EXPECT_TRUE(NearIdentity(m.Inverse() * m, 1e-4f));
+    EXPECT_TRUE(InverseOfEachOther(m, m.Inverse()));
+    EXPECT_TRUE(InverseOfEachOther(m.Inverse(), m));
   }
   const Vector3 p{1, 2, 3};
   EXPECT_TRUE(Near(trs.Inverse().MultiplyPoint(trs.MultiplyPoint(p)), p, 1e-4f));

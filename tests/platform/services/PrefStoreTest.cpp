@@ -89,7 +89,8 @@ TEST(PrefStore, FileUsesOneTypedObjectPerKey) {
   ASSERT_TRUE(store.Save());
 
   const auto saved = nlohmann::json::parse(TempFolder::ReadFile(folder / "prefs.json"));
-  EXPECT_EQ(saved, nlohmann::json::parse(R"({"Score": {"int": 5}, "Volume": {"float": 1.5}, "Code": {"string": "x"}})"));
+  const auto expected = R"({"Score": {"int": 5}, "Volume": {"float": 1.5}, "Code": {"string": "x"}})";
+  EXPECT_EQ(saved, nlohmann::json::parse(expected));
 }
 
 TEST(PrefStore, SaveReplacesTheFileAndLeavesNoTempFile) {

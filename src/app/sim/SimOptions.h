@@ -1,0 +1,27 @@
+#pragma once
+// SimOptions: the headless runner's command line.
+//   hush-sim --scene FILE [--scenario FILE] [--seconds N] [--fps 60] [--seed S]
+//            [--data-dir DIR] [--dump REF ...] [--help]
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hush {
+
+struct SimOptions {
+  std::string scene;
+  std::string scenario;
+  std::optional<float> seconds;  // real seconds; unset: until every step has run, plus one second
+  float fps = 60;
+  std::optional<uint32_t> seed;
+  std::string dataDir;
+  std::vector<std::string> dumps;
+  bool help = false;
+
+  // False, with `error` set, on a command line that cannot run.
+  static bool Parse(const std::vector<std::string>& args, SimOptions& out, std::string& error);
+  static const char* Usage();
+};
+
+}  // namespace hush
