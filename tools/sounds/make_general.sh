@@ -42,8 +42,8 @@ synth cat_eating 1.5 pinknoise -- lowpass 2500 tremolo 7 90 fade 0 1.5 0.3
 synth _kick 0.5 sine 110-40 -- fade 0 0.5 0.45
 synth _hat 0.25 whitenoise -- highpass 7000 fade 0 0.25 0.2 gain -12
 synth _bass 0.5 square 55 -- lowpass 400 fade 0 0.5 0.1 gain -4
-sox -q -m "$OUT/_kick.wav" "$OUT/_bass.wav" "$OUT/_beat1.wav"
-sox -q -m "$OUT/_hat.wav" "$OUT/_bass.wav" "$OUT/_beat2.wav"
+sox -q -R -m "$OUT/_kick.wav" "$OUT/_bass.wav" "$OUT/_beat1.wav"
+sox -q -R -m "$OUT/_hat.wav" "$OUT/_bass.wav" "$OUT/_beat2.wav"
 join music_loop _beat1 _beat2 _beat1 _beat2
 rm -f "$OUT"/_*.wav
 

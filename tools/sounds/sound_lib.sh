@@ -5,7 +5,7 @@ synth() {
   local args=() effects=()
   while [ $# -gt 0 ] && [ "$1" != "--" ]; do args+=("$1"); shift; done
   [ "${1:-}" = "--" ] && shift && effects=("$@")
-  sox -V1 -n -r "$RATE" -c 1 -b 16 "$OUT/$name.wav" synth "$len" "${args[@]}" "${effects[@]}" norm -3
+  sox -V1 -R -n -r "$RATE" -c 1 -b 16 "$OUT/$name.wav" synth "$len" "${args[@]}" "${effects[@]}" norm -3
 }
 # say NAME "TEXT" [espeak-ng options] -- [sox effects]
 say() {
@@ -15,7 +15,7 @@ say() {
   [ "${1:-}" = "--" ] && shift && effects=("$@")
   local tmp; tmp=$(mktemp --suffix=.wav)
   espeak-ng "${opts[@]}" -w "$tmp" "$text"
-  sox -V1 "$tmp" -r "$RATE" -c 1 -b 16 "$OUT/$name.wav" "${effects[@]}" norm -3
+  sox -V1 -R "$tmp" -r "$RATE" -c 1 -b 16 "$OUT/$name.wav" "${effects[@]}" norm -3
   rm -f "$tmp"
 }
 # join NAME PARTS... : concatenates clips already made
