@@ -59,9 +59,8 @@ float AnimationCurve::Evaluate(float t) const {
   if (t <= keys.front().time) return keys.front().value;
   if (t >= keys.back().time) return keys.back().value;
   // First key after t; t lies inside the segment that ends at it.
-  const auto next = std::upper_bound(keys.begin(), keys.end(), t, [](float time, const Keyframe& k) {
-    return time < k.time;
-  });
+  const auto next =
+      std::upper_bound(keys.begin(), keys.end(), t, [](float time, const Keyframe& k) { return time < k.time; });
   return Segment(*(next - 1), *next, t);
 }
 

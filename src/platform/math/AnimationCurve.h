@@ -19,7 +19,7 @@ struct Keyframe {
 using CurvePoints = std::vector<std::pair<float, float>>;
 
 class AnimationCurve {
-public:
+ public:
   AnimationCurve() = default;
   // Keys as given (sorted by time), tangents untouched.
   explicit AnimationCurve(std::vector<Keyframe> keyframes);

@@ -53,29 +53,52 @@ float Ease(EaseType type, float t) {
   if (t >= 1) return 1;
   const float u = 1.0f - t;
   switch (type) {
-    case EaseType::Linear: return t;
-    case EaseType::QuadIn: return t * t;
-    case EaseType::QuadOut: return 1.0f - u * u;
-    case EaseType::QuadInOut: return InOut(t, [](float v) { return v * v; });
-    case EaseType::CubicIn: return t * t * t;
-    case EaseType::CubicOut: return 1.0f - u * u * u;
-    case EaseType::CubicInOut: return InOut(t, [](float v) { return v * v * v; });
-    case EaseType::QuartIn: return Pow4(t);
-    case EaseType::QuartOut: return 1.0f - Pow4(u);
-    case EaseType::QuartInOut: return InOut(t, Pow4);
-    case EaseType::SineIn: return 1.0f - Mathf::Cos(t * Mathf::PI * 0.5f);
-    case EaseType::SineOut: return Mathf::Sin(t * Mathf::PI * 0.5f);
-    case EaseType::SineInOut: return 0.5f * (1.0f - Mathf::Cos(t * Mathf::PI));
-    case EaseType::ExpoIn: return Mathf::Pow(2.0f, 10.0f * t - 10.0f);
-    case EaseType::ExpoOut: return 1.0f - Mathf::Pow(2.0f, -10.0f * t);
-    case EaseType::BackIn: return t * t * ((kBack + 1.0f) * t - kBack);
-    case EaseType::BackOut: return 1.0f - u * u * ((kBack + 1.0f) * u - kBack);
-    case EaseType::BounceIn: return BounceIn(t);
-    case EaseType::BounceOut: return BounceOut(t);
-    case EaseType::BounceInOut: return InOut(t, BounceIn);
-    case EaseType::ElasticIn: return ElasticIn(t, kElasticPeriod);
-    case EaseType::ElasticOut: return ElasticOut(t, kElasticPeriod);
-    case EaseType::ElasticInOut: return InOut(t, [](float v) { return ElasticIn(v, kElasticInOutPeriod); });
+    case EaseType::Linear:
+      return t;
+    case EaseType::QuadIn:
+      return t * t;
+    case EaseType::QuadOut:
+      return 1.0f - u * u;
+    case EaseType::QuadInOut:
+      return InOut(t, [](float v) { return v * v; });
+    case EaseType::CubicIn:
+      return t * t * t;
+    case EaseType::CubicOut:
+      return 1.0f - u * u * u;
+    case EaseType::CubicInOut:
+      return InOut(t, [](float v) { return v * v * v; });
+    case EaseType::QuartIn:
+      return Pow4(t);
+    case EaseType::QuartOut:
+      return 1.0f - Pow4(u);
+    case EaseType::QuartInOut:
+      return InOut(t, Pow4);
+    case EaseType::SineIn:
+      return 1.0f - Mathf::Cos(t * Mathf::PI * 0.5f);
+    case EaseType::SineOut:
+      return Mathf::Sin(t * Mathf::PI * 0.5f);
+    case EaseType::SineInOut:
+      return 0.5f * (1.0f - Mathf::Cos(t * Mathf::PI));
+    case EaseType::ExpoIn:
+      return Mathf::Pow(2.0f, 10.0f * t - 10.0f);
+    case EaseType::ExpoOut:
+      return 1.0f - Mathf::Pow(2.0f, -10.0f * t);
+    case EaseType::BackIn:
+      return t * t * ((kBack + 1.0f) * t - kBack);
+    case EaseType::BackOut:
+      return 1.0f - u * u * ((kBack + 1.0f) * u - kBack);
+    case EaseType::BounceIn:
+      return BounceIn(t);
+    case EaseType::BounceOut:
+      return BounceOut(t);
+    case EaseType::BounceInOut:
+      return InOut(t, BounceIn);
+    case EaseType::ElasticIn:
+      return ElasticIn(t, kElasticPeriod);
+    case EaseType::ElasticOut:
+      return ElasticOut(t, kElasticPeriod);
+    case EaseType::ElasticInOut:
+      return InOut(t, [](float v) { return ElasticIn(v, kElasticInOutPeriod); });
   }
   return t;
 }

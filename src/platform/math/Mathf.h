@@ -4,7 +4,7 @@
 // time scale of 1.4e-45) must round exactly as the float arithmetic the game
 // was tuned with, never through a wider intermediate.
 #include <cmath>
-#include <cstdint>
+#include <concepts>
 #include <limits>
 
 namespace hush::Mathf {
@@ -13,24 +13,39 @@ inline constexpr float PI = 3.14159265358979323846f;
 inline constexpr float Deg2Rad = PI / 180.0f;
 inline constexpr float Rad2Deg = 180.0f / PI;
 // The smallest positive float (bit pattern 1). A time scale of Epsilon is a
-// "pause" that is still not zero, so divisions by it stay finite.
+// pause that is practically frozen yet not zero, so checks against 0 still
+// see time running.
 inline constexpr float Epsilon = std::numeric_limits<float>::denorm_min();
 inline constexpr float Infinity = std::numeric_limits<float>::infinity();
 inline constexpr float NegativeInfinity = -std::numeric_limits<float>::infinity();
 
 // --- basic ------------------------------------------------------------------
 
+// The integer forms are templates so that mixed calls such as Max(0, speed)
+// pick the float form instead of being ambiguous.
 constexpr float Abs(float v) { return v < 0 ? -v : v; }
-constexpr int Abs(int v) { return v < 0 ? -v : v; }
+template <std::integral T>
+constexpr T Abs(T v) {
+  return v < 0 ? -v : v;
+}
 constexpr float Min(float a, float b) { return a < b ? a : b; }
 constexpr float Max(float a, float b) { return a > b ? a : b; }
-constexpr int Min(int a, int b) { return a < b ? a : b; }
-constexpr int Max(int a, int b) { return a > b ? a : b; }
+template <std::integral T>
+constexpr T Min(T a, T b) {
+  return a < b ? a : b;
+}
+template <std::integral T>
+constexpr T Max(T a, T b) {
+  return a > b ? a : b;
+}
 // 1 for zero and positive values, -1 for negative ones (never 0).
 constexpr float Sign(float v) { return v >= 0 ? 1.0f : -1.0f; }
 
 constexpr float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
-constexpr int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
+template <std::integral T>
+constexpr T Clamp(T v, T lo, T hi) {
+  return v < lo ? lo : (v > hi ? hi : v);
+}
 constexpr float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
 
 inline float Sqrt(float v) { return std::sqrt(v); }
@@ -60,9 +75,7 @@ inline int CeilToInt(float v) { return static_cast<int>(std::ceil(v)); }
 inline int RoundToInt(float v) { return static_cast<int>(Round(v)); }
 
 // Equal within a millionth of the larger magnitude (or a few denormals near 0).
-inline bool Approximately(float a, float b) {
-  return Abs(b - a) < Max(1e-6f * Max(Abs(a), Abs(b)), Epsilon * 8);
-}
+inline bool Approximately(float a, float b) { return Abs(b - a) < Max(1e-6f * Max(Abs(a), Abs(b)), Epsilon * 8); }
 
 // --- interpolation ----------------------------------------------------------
 

@@ -37,10 +37,10 @@ Matrix4x4 Matrix4x4::Ortho(float left, float right, float bottom, float top, flo
 }
 
 void Matrix4x4::SetColumn(int col, Vector4 v) {
-  m[col * 4] = v.x;
-  m[col * 4 + 1] = v.y;
-  m[col * 4 + 2] = v.z;
-  m[col * 4 + 3] = v.w;
+  (*this)(0, col) = v.x;
+  (*this)(1, col) = v.y;
+  (*this)(2, col) = v.z;
+  (*this)(3, col) = v.w;
 }
 
 void Matrix4x4::SetRow(int row, Vector4 v) {

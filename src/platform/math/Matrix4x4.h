@@ -31,9 +31,10 @@ struct Matrix4x4 {
   static Matrix4x4 Ortho(float left, float right, float bottom, float top, float zNear, float zFar);
 
   // --- access ---------------------------------------------------------------
-  float& operator()(int row, int col) { return m[col * 4 + row]; }
-  float operator()(int row, int col) const { return m[col * 4 + row]; }
-  Vector4 GetColumn(int col) const { return {m[col * 4], m[col * 4 + 1], m[col * 4 + 2], m[col * 4 + 3]}; }
+  static constexpr int Index(int row, int col) { return col * 4 + row; }
+  float& operator()(int row, int col) { return m[Index(row, col)]; }
+  float operator()(int row, int col) const { return m[Index(row, col)]; }
+  Vector4 GetColumn(int col) const { return {(*this)(0, col), (*this)(1, col), (*this)(2, col), (*this)(3, col)}; }
   Vector4 GetRow(int row) const { return {m[row], m[4 + row], m[8 + row], m[12 + row]}; }
   void SetColumn(int col, Vector4 v);
   void SetRow(int row, Vector4 v);

@@ -46,7 +46,8 @@ struct Quaternion {
   constexpr bool operator==(const Quaternion&) const = default;
 
   // --- queries --------------------------------------------------------------
-  // Degrees, each in [0, 360).
+  // Degrees, each in [0, 360); x reads within 0..90 or 270..360. Looking
+  // straight up or down, the turn reads in y and z is 0.
   Vector3 EulerAngles() const;
   Quaternion Inverse() const;
   Quaternion Normalized() const;

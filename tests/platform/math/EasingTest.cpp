@@ -88,8 +88,8 @@ TEST(Easing, InOutIsSymmetricAboutTheMiddle) {
 }
 
 TEST(Easing, PowerAndSineKindsNeverGoBackwards) {
-  const EaseType kinds[] = {EaseType::Linear, EaseType::CubicIn, EaseType::CubicOut, EaseType::CubicInOut,
-                            EaseType::QuartIn, EaseType::QuartOut, EaseType::SineIn, EaseType::SineOut};
+  const EaseType kinds[] = {EaseType::Linear,  EaseType::CubicIn,  EaseType::CubicOut, EaseType::CubicInOut,
+                            EaseType::QuartIn, EaseType::QuartOut, EaseType::SineIn,   EaseType::SineOut};
   for (EaseType k : kinds) {
     float last = 0;
     for (int i = 1; i <= 100; ++i) {
@@ -109,9 +109,7 @@ TEST(Easing, BounceStaysInsideZeroToOne) {
     }
 }
 
-TEST(Easing, AnUnknownStoredValueEasesLinearly) {
-  EXPECT_FLOAT_EQ(Ease(static_cast<EaseType>(99), 0.3f), 0.3f);
-}
+TEST(Easing, AnUnknownStoredValueEasesLinearly) { EXPECT_FLOAT_EQ(Ease(static_cast<EaseType>(99), 0.3f), 0.3f); }
 
 }  // namespace
 }  // namespace hush

@@ -34,8 +34,8 @@ inline ::testing::AssertionResult SameRotation(Quaternion actual, Quaternion exp
   const float error = Vector3::Distance(actual * Vector3::forward(), expected * Vector3::forward()) +
                       Vector3::Distance(actual * Vector3::up(), expected * Vector3::up());
   if (error <= degrees * Mathf::Deg2Rad) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << Str(actual) << " is not the rotation " << Str(expected) << " (error "
-                                       << error << ")";
+  return ::testing::AssertionFailure() << Str(actual) << " is not the rotation " << Str(expected) << " (error " << error
+                                       << ")";
 }
 
 // Angles equal modulo 360.

@@ -21,7 +21,7 @@ TEST(Mathf, EpsilonIsTheSmallestFloatAndStaysNonZero) {
 TEST(Mathf, FractionsRoundAsFloatsNotAsDoubles) {
   // 0.7f is 0.699999988; in double 100 * 0.7f floors to 69, in float to 70.
   EXPECT_EQ(Mathf::FloorToInt(Mathf::Lerp(0.0f, 100.0f, 0.7f)), 70);
-  EXPECT_EQ(Mathf::FloorToInt(100.0f * 0.7f), 70);
+  EXPECT_EQ(Mathf::FloorToInt(100.0f * 0.7f), 70);  // and the build must not widen float expressions
   EXPECT_EQ(Mathf::CeilToInt(Mathf::LerpUnclamped(0.0f, 10.0f, 1.0f - 0.7f)), 3);
 }
 
@@ -34,9 +34,9 @@ struct ApproxCase {
 
 TEST(Mathf, ApproximatelyScalesWithMagnitude) {
   const ApproxCase cases[] = {
-      {1.0f, 1.0f + 1e-7f, true},    {1.0f, 1.00001f, false},   {1e6f, 1e6f + 0.5f, true},
-      {1e6f, 1e6f + 2.0f, false},    {0.0f, Mathf::Epsilon, true}, {0.0f, 1e-44f, true},
-      {0.0f, 1e-6f, false},          {-3.0f, -3.0f, true},      {0.1f + 0.2f, 0.3f, true},
+      {1.0f, 1.0f + 1e-7f, true}, {1.0f, 1.00001f, false},      {1e6f, 1e6f + 0.5f, true},
+      {1e6f, 1e6f + 2.0f, false}, {0.0f, Mathf::Epsilon, true}, {0.0f, 1e-44f, true},
+      {0.0f, 1e-6f, false},       {-3.0f, -3.0f, true},         {0.1f + 0.2f, 0.3f, true},
   };
   for (const ApproxCase& c : cases) {
     EXPECT_EQ(Mathf::Approximately(c.a, c.b), c.expected) << c.a << " vs " << c.b;
@@ -68,8 +68,7 @@ struct MoveCase {
 
 TEST(Mathf, MoveTowardsStepsWithoutOvershooting) {
   const MoveCase cases[] = {
-      {0, 10, 3, 3},   {0, 10, 10, 10}, {0, 10, 25, 10}, {10, 0, 4, 6},
-      {-2, -5, 1, -3}, {7, 7, 1, 7},    {0, 1, 0, 0},
+      {0, 10, 3, 3}, {0, 10, 10, 10}, {0, 10, 25, 10}, {10, 0, 4, 6}, {-2, -5, 1, -3}, {7, 7, 1, 7}, {0, 1, 0, 0},
   };
   for (const MoveCase& c : cases)
     EXPECT_FLOAT_EQ(Mathf::MoveTowards(c.current, c.target, c.maxDelta), c.expected)
@@ -150,7 +149,7 @@ struct RoundCase {
 
 TEST(Mathf, RoundingToIntegers) {
   const RoundCase cases[] = {
-      {2.4f, 2, 3, 2},   {2.5f, 2, 3, 2},   {3.5f, 3, 4, 4},   {2.6f, 2, 3, 3},
+      {2.4f, 2, 3, 2},   {2.5f, 2, 3, 2},     {3.5f, 3, 4, 4},     {2.6f, 2, 3, 3},
       {-0.5f, -1, 0, 0}, {-2.5f, -3, -2, -2}, {-1.2f, -2, -1, -1}, {7, 7, 7, 7},
   };
   for (const RoundCase& c : cases) {
@@ -169,6 +168,11 @@ TEST(Mathf, SignClampMinMax) {
   EXPECT_EQ(Mathf::Min(2.0f, -1.0f), -1.0f);
   EXPECT_EQ(Mathf::Max(2, 9), 9);
   EXPECT_EQ(Mathf::Abs(-2.5f), 2.5f);
+  // Mixed int and float arguments take the float form.
+  EXPECT_EQ(Mathf::Max(0, -0.5f), 0.0f);
+  EXPECT_EQ(Mathf::Max(0, 0.5f), 0.5f);
+  EXPECT_EQ(Mathf::Clamp(0.5f, 0, 1), 0.5f);
+  EXPECT_EQ(Mathf::Abs(-3), 3);
 }
 
 }  // namespace

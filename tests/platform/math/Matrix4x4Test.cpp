@@ -25,8 +25,8 @@ float LargestElement(const Matrix4x4& m) {
   const Matrix4x4 id = Matrix4x4::Identity();
   for (int i = 0; i < 16; ++i)
     if (std::abs(product.m[i] - id.m[i]) > tolerance)
-      return ::testing::AssertionFailure() << "element " << i << " is " << product.m[i] << " (tolerance " << tolerance
-                                           << ")";
+      return ::testing::AssertionFailure()
+             << "element " << i << " is " << product.m[i] << " (tolerance " << tolerance << ")";
   return ::testing::AssertionSuccess();
 }
 
@@ -125,8 +125,7 @@ TEST(Matrix4x4, CameraViewIsTheInverseOfItsTransform) {
   EXPECT_GT(origin.z, -1);
   EXPECT_LT(origin.z, 1);
   // Turned right, the camera sees the origin on its left.
-  const Matrix4x4 turnedView =
-      Matrix4x4::TRS({0, 0, -10}, Quaternion::Euler(0, 20, 0), Vector3::one()).Inverse();
+  const Matrix4x4 turnedView = Matrix4x4::TRS({0, 0, -10}, Quaternion::Euler(0, 20, 0), Vector3::one()).Inverse();
   EXPECT_LT((Matrix4x4::Perspective(60, 1, 0.1f, 100) * turnedView).MultiplyPoint(Vector3::zero()).x, 0);
 }
 

@@ -27,12 +27,11 @@ struct TurnCase {
 
 TEST(Quaternion, EulerTurnsTheAxesTheLeftHandedWay) {
   const TurnCase cases[] = {
-      {{0, 90, 0}, Vector3::forward(), Vector3::right()},   // turn right
-      {{0, -90, 0}, Vector3::forward(), Vector3::left()},
-      {{0, 180, 0}, Vector3::forward(), Vector3::back()},
-      {{-90, 0, 0}, Vector3::forward(), Vector3::up()},     // look up
-      {{90, 0, 0}, Vector3::forward(), Vector3::down()},    // look down
-      {{0, 0, 90}, Vector3::right(), Vector3::up()},        // roll
+      {{0, 90, 0}, Vector3::forward(), Vector3::right()},  // turn right
+      {{0, -90, 0}, Vector3::forward(), Vector3::left()},   {{0, 180, 0}, Vector3::forward(), Vector3::back()},
+      {{-90, 0, 0}, Vector3::forward(), Vector3::up()},   // look up
+      {{90, 0, 0}, Vector3::forward(), Vector3::down()},  // look down
+      {{0, 0, 90}, Vector3::right(), Vector3::up()},      // roll
       {{0, 0, 90}, Vector3::forward(), Vector3::forward()},
   };
   for (const TurnCase& c : cases)
@@ -42,15 +41,16 @@ TEST(Quaternion, EulerTurnsTheAxesTheLeftHandedWay) {
 TEST(Quaternion, EulerAppliesZThenXThenY) {
   // Each case comes out differently under any other order.
   const TurnCase cases[] = {
-      {{90, 90, 0}, Vector3::forward(), Vector3::down()},    // X before Y: down stays down
-      {{0, 90, 90}, Vector3::up(), Vector3::forward()},      // Z rolls up to left, Y turns left to forward
-      {{90, 0, 90}, Vector3::right(), Vector3::forward()},   // Z rolls right to up, X tips up to forward
+      {{90, 90, 0}, Vector3::forward(), Vector3::down()},   // X before Y: down stays down
+      {{0, 90, 90}, Vector3::up(), Vector3::forward()},     // Z rolls up to left, Y turns left to forward
+      {{90, 0, 90}, Vector3::right(), Vector3::forward()},  // Z rolls right to up, X tips up to forward
   };
   for (const TurnCase& c : cases)
     EXPECT_TRUE(Near(Quaternion::Euler(c.euler) * c.input, c.expected)) << "Euler" << Str(c.euler);
 
   const Vector3 e{30, 50, 70};
-  const Quaternion composed = Quaternion::Euler(0, e.y, 0) * Quaternion::Euler(e.x, 0, 0) * Quaternion::Euler(0, 0, e.z);
+  const Quaternion composed =
+      Quaternion::Euler(0, e.y, 0) * Quaternion::Euler(e.x, 0, 0) * Quaternion::Euler(0, 0, e.z);
   EXPECT_TRUE(SameRotation(Quaternion::Euler(e), composed, 1e-4f));
   EXPECT_TRUE(SameRotation(Quaternion::Euler(e.x, e.y, e.z), Quaternion::Euler(e), 0));
 }
@@ -61,10 +61,23 @@ struct ReadBackCase {
 
 TEST(Quaternion, EulerAnglesReadBackInZeroTo360) {
   const ReadBackCase cases[] = {
-      {{0, -90, 0}, {0, 270, 0}},       {{-10, -20, -30}, {350, 340, 330}}, {{0, 360, 0}, {0, 0, 0}},
-      {{0, 765, 0}, {0, 45, 0}},        {{30, 45, 60}, {30, 45, 60}},       {{300, 120, 15}, {300, 120, 15}},
-      {{10, 200, 350}, {10, 200, 350}}, {{0, 0, 0}, {0, 0, 0}},             {{90, 30, 0}, {90, 30, 0}},
-      {{270, 0, 0}, {270, 0, 0}},       {{89.5f, 10, 20}, {89.5f, 10, 20}},
+      {{0, -90, 0}, {0, 270, 0}},
+      {{-10, -20, -30}, {350, 340, 330}},
+      {{0, 360, 0}, {0, 0, 0}},
+      {{0, 765, 0}, {0, 45, 0}},
+      {{30, 45, 60}, {30, 45, 60}},
+      {{300, 120, 15}, {300, 120, 15}},
+      {{10, 200, 350}, {10, 200, 350}},
+      {{0, 0, 0}, {0, 0, 0}},
+      {{90, 30, 0}, {90, 30, 0}},
+      {{270, 0, 0}, {270, 0, 0}},
+      {{89.5f, 10, 20}, {89.5f, 10, 20}},
+      // At and right by the poles Y and Z turn about one axis: the turn reads
+      // back in Y, with Z at 0, instead of as an arbitrary split.
+      {{90, 123.4f, 0}, {90, 123.4f, 0}},
+      {{89.9999f, 30, 0}, {89.9999f, 30, 0}},
+      {{90, 30, 20}, {90, 10, 0}},
+      {{-90, 200, 0}, {270, 200, 0}},
   };
   for (const ReadBackCase& c : cases) {
     const Vector3 read = Quaternion::Euler(c.written).EulerAngles();
@@ -142,8 +155,9 @@ TEST(Quaternion, LookRotationDegenerateInputsStayUsable) {
 
 TEST(Quaternion, FromToRotationTurnsOneDirectionOntoAnother) {
   const Vector3 pairs[][2] = {
-      {Vector3::forward(), Vector3::right()}, {{1, 2, 3}, {-2, 0.5f, 1}}, {Vector3::up(), Vector3::up()},
-      {Vector3::forward(), Vector3::back()},  {Vector3::right(), Vector3::left() * 2},
+      {Vector3::forward(), Vector3::right()},  {{1, 2, 3}, {-2, 0.5f, 1}},
+      {Vector3::up(), Vector3::up()},          {Vector3::forward(), Vector3::back()},
+      {Vector3::right(), Vector3::left() * 2},
   };
   for (const auto& p : pairs) {
     const Quaternion q = Quaternion::FromToRotation(p[0], p[1]);
