@@ -28,6 +28,12 @@ foreach(dir ${TEST_DIRS})
   if(NOT rel MATCHES "^platform")
     target_link_libraries(${name} PRIVATE hush_all hush_sim_lib)
   endif()
+  # End-to-end tests run the real headless runner on the real assets.
+  if(rel MATCHES "^e2e" AND TARGET hush-sim)
+    target_compile_definitions(${name} PRIVATE HUSH_SIM_PATH="$<TARGET_FILE:hush-sim>"
+                               HUSH_SOURCE_DIR_DEFAULT="${CMAKE_SOURCE_DIR}")
+    add_dependencies(${name} hush-sim)
+  endif()
   hush_warnings(${name})
   gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
                        PROPERTIES ENVIRONMENT "HUSH_SOURCE_DIR=${CMAKE_SOURCE_DIR}"

@@ -3,6 +3,8 @@
 #include <random>
 
 #include "platform/engine/StaticState.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/ui/UISystem.h"
 #include "platform/services/PrefStore.h"
 
 namespace hush {
@@ -42,6 +44,33 @@ void SimWorld::Step(int frames, float dt) {
 void SimWorld::Seconds(float seconds, float dt) {
   const int frames = static_cast<int>(seconds / dt + 0.5f);
   Step(frames, dt);
+}
+
+GameObject& SimWorld::Player() {
+  if (GameObject* player = FindWithTag("Player")) return *player;
+  GameObject& player = Make("Player", FAR_AWAY);
+  player.SetTag("Player");
+  CapsuleCollider& body = player.AddComponent<CapsuleCollider>();
+  body.radius = 0.4f;
+  body.height = 1.8f;
+  return player;
+}
+
+// One frame of exactly one physics step, so trigger callbacks have run after it.
+void SimWorld::Enter(GameObject& trigger) {
+  const Collider* volume = trigger.GetComponent<Collider>();
+  ASSERT_NE(volume, nullptr) << trigger.name() << " has no collider";
+  Player().transform().SetPosition(volume->bounds().center);
+  Step(1, Time::fixedDeltaTime());
+}
+
+void SimWorld::Leave(GameObject&) {
+  Player().transform().SetPosition(FAR_AWAY);
+  Step(1, Time::fixedDeltaTime());
+}
+
+void SimWorld::Press(GameObject& button) {
+  EXPECT_TRUE(UISystem::Press(button)) << button.name() << " has nothing to press";
 }
 
 }  // namespace hush

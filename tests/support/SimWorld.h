@@ -17,6 +17,7 @@ namespace hush {
 class SimWorld : public ::testing::Test {
 protected:
   static constexpr float FRAME = 1.0f / 60.0f;
+  static constexpr Vector3 FAR_AWAY{0, -1000, 0};
 
   SimWorld();
   ~SimWorld() override;
@@ -31,6 +32,16 @@ protected:
   // --- stepping ----------------------------------------------------------------
   void Step(int frames = 1, float dt = FRAME);
   void Seconds(float seconds, float dt = FRAME);
+
+  // --- the player, triggers and buttons ---------------------------------------------
+  // The object tagged "Player" (made on first use: a capsule collider far from everything).
+  GameObject& Player();
+  // Puts the player at the centre of the trigger's world bounds and runs one physics step.
+  void Enter(GameObject& trigger);
+  // Puts the player far away and runs one physics step.
+  void Leave(GameObject& trigger);
+  // Clicks the UI button (or toggle) on the object, as a finger would.
+  void Press(GameObject& button);
 
   // --- recorders ---------------------------------------------------------------------
   std::vector<std::string> prefWrites;  // "key=value"

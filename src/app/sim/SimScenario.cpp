@@ -48,15 +48,15 @@ bool SimScenario::ParseStep(const json& j, SimStep& step, std::string& field, st
     return false;
   };
   if (!j.is_object()) return fail("", "expected {\"t\": ..., \"do\": ...}");
-  static const std::set<std::string> known{"t", "do", "real", "ref", "op", "arg", "value", "to", "input", "comment"};
-  for (auto it = j.begin(); it != j.end(); ++it)
-    if (!known.contains(it.key())) return fail(it.key(), "unknown key");
   if (!j.contains("do") || !j["do"].is_string()) return fail("do", "expected the step's action");
   step.action = j["do"].get<std::string>();
   if (j.contains("ref")) {
     if (!j["ref"].is_string()) return fail("ref", "expected a reference string");
     if (!SimRef::Parse(j["ref"].get<std::string>(), step.ref, error)) return fail("ref", error);
   }
+  static const std::set<std::string> known{"t", "do", "real", "ref", "op", "arg", "value", "to", "input", "comment"};
+  for (auto it = j.begin(); it != j.end(); ++it)
+    if (!known.contains(it.key())) return fail(it.key(), "unknown key");
   if (!j.contains("t") || !j["t"].is_number() || j["t"].get<double>() < 0) return fail("t", "expected a time >= 0");
   step.t = j["t"].get<double>();
   if (j.contains("real")) {

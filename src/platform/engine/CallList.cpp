@@ -5,14 +5,15 @@
 
 namespace hush {
 
-void CallList::Invoke() const {
+void CallList::Invoke(const nlohmann::json& value) const {
   const std::vector<Call> snapshot = _calls;  // a call may rewire the list
   for (const Call& c : snapshot) {
+    const nlohmann::json& arg = c.arg.is_null() ? value : c.arg;
     if (Component* component = c.component.Get()) {
-      Registry::Get().Call(*component, c.call, c.arg);
+      Registry::Get().Call(*component, c.call, arg);
     } else if (GameObject* object = c.object.Get(); object && !c.component) {
-      if (c.call == "SetActive") object->SetActive(c.arg.is_boolean() ? c.arg.get<bool>() : true);
-      else object->SendMessage(c.call, c.arg);
+      if (c.call == "SetActive") object->SetActive(arg.is_boolean() ? arg.get<bool>() : true);
+      else object->SendMessage(c.call, arg);
     }
   }
   _listeners.Invoke();

@@ -3,7 +3,9 @@
 // onDie list). Each entry names a target and an operation registered on it:
 //   [{ "target": "@/Hub:Utils", "call": "LoadScene", "arg": "menu" }]
 // A target that names only an object takes the object's own "SetActive".
-// Code can add listeners too; they run after the wired calls.
+// Code can add listeners too; they run after the wired calls. A list invoked
+// with a value (a toggle's state, a slider's value) hands it to every call
+// that has no "arg" of its own.
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,7 +28,8 @@ public:
     nlohmann::json arg;
   };
 
-  void Invoke() const;
+  void Invoke() const { Invoke(nlohmann::json()); }
+  void Invoke(const nlohmann::json& value) const;
   int AddListener(std::function<void()> listener) { return _listeners.Add(std::move(listener)); }
   void RemoveListener(int token) { _listeners.Remove(token); }
   void AddCall(Call call) { _calls.push_back(std::move(call)); }

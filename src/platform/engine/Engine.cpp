@@ -52,16 +52,16 @@ void Engine::Frame(float unscaledDelta) {
     RunFixedStep();
   }
 
-  for (auto& e : _systems) e.system->BeforeUpdate();
+  RunSystems([](EngineSystem& s) { s.BeforeUpdate(); });
   StartPendingScripts();
   ForEachLiveScript(&SceneScript::Update);
   _routines.ResumeFramePass();
-  for (auto& e : _systems) e.system->AfterUpdate();
+  RunSystems([](EngineSystem& s) { s.AfterUpdate(); });
 
-  for (auto& e : _systems) e.system->Animate();
+  RunSystems([](EngineSystem& s) { s.Animate(); });
   ForEachLiveScript(&SceneScript::LateUpdate);
 
-  for (auto& e : _systems) e.system->EndFrame();
+  RunSystems([](EngineSystem& s) { s.EndFrame(); });
   _routines.ResumeEndOfFrame();
   FlushDestroys();
   _sceneManager.EndOfFrame();
@@ -89,7 +89,7 @@ void Engine::RunFixedStep() {
   t.fixedTime += t.fixedDeltaTime;
   _routines.BeginFixedStep();
   ForEachLiveScript(&SceneScript::FixedUpdate);
-  for (auto& e : _systems) e.system->FixedStep(t.fixedDeltaTime);
+  RunSystems([&t](EngineSystem& s) { s.FixedStep(t.fixedDeltaTime); });
   _routines.ResumeAfterFixedStep();
   t.inFixedStep = false;
 }
@@ -122,7 +122,18 @@ void Engine::CompactScripts() {
   _scriptsDirty = false;
 }
 
+// A phase may create a system (a click that starts the first UI animation, a
+// trigger that shows the first canvas): the list is walked by index, and the
+// newcomer waits at the end, unsorted, until the pass is over.
+template <class Phase>
+void Engine::RunSystems(Phase phase) {
+  ++_systemPasses;
+  for (size_t i = 0; i < _systems.size(); ++i) phase(*_systems[i].system);
+  if (--_systemPasses == 0 && _systemsUnsorted) SortSystems();
+}
+
 void Engine::SortSystems() {
+  _systemsUnsorted = false;
   std::stable_sort(_systems.begin(), _systems.end(), [](const SystemEntry& a, const SystemEntry& b) {
     return a.system->Order() < b.system->Order();
   });

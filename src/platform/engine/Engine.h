@@ -86,6 +86,7 @@ private:
   void DestroyComponentNow(Component& component);
   void CompactScripts();
   void SortSystems();
+  template <class Phase> void RunSystems(Phase phase);
   void SavePrefsNowAndThen();
   static constexpr double PREF_SAVE_INTERVAL = 5.0;
 
@@ -105,6 +106,8 @@ private:
   double _lastPrefSave = 0;
   int _batchDepth = 0;
   bool _scriptsDirty = false;
+  int _systemPasses = 0;
+  bool _systemsUnsorted = false;
 };
 
 template <class T>
@@ -120,7 +123,8 @@ T& Engine::System() {
   auto system = std::make_unique<T>();
   T& ref = *system;
   _systems.push_back({std::type_index(typeid(T)), std::move(system)});
-  SortSystems();
+  if (_systemPasses == 0) SortSystems();
+  else _systemsUnsorted = true;  // sorted once the running pass is over
   return ref;
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/engine/Assets.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Registry.h"
 #include "platform/engine/SceneFileBuilder.h"
@@ -32,7 +33,7 @@ LoadResult SceneFile::LoadString(const std::string& text, const std::string& lab
     Log::Error(error);
     return {false, error};
   }
-  SceneFileBuilder builder(std::filesystem::current_path() / "assets");
+  SceneFileBuilder builder(Assets::Root());
   return builder.Run([&] { return builder.AddScene(doc, label); });
 }
 

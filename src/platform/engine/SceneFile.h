@@ -29,7 +29,8 @@ public:
   // Builds the file's objects into the active scene; prefab files are found
   // below the assets folder of the scene (the parent of its "scenes" folder).
   static LoadResult Load(const std::string& path);
-  // The same for text in memory; `label` names it in errors.
+  // The same for text in memory; `label` names it in errors, prefab files are
+  // found below Assets::Root().
   static LoadResult LoadString(const std::string& text, const std::string& label = "<string>");
   // Makes the current engine's SceneManager load scenes through Load.
   static void InstallLoader();

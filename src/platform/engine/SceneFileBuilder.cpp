@@ -1,6 +1,5 @@
 // Sections: parsing and files · running a build · scenes and prefab lists ·
-// objects · prefab instances · components, meshes and colliders · references ·
-// errors.
+// objects · prefab instances · components, meshes and colliders · errors.
 #include "platform/engine/SceneFileBuilder.h"
 
 #include <fstream>
@@ -8,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "platform/engine/Assets.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/PrefabLibrary.h"
 #include "platform/engine/Registry.h"
@@ -24,29 +24,6 @@ std::string StringOr(const json& j, const char* key, const std::string& fallback
   return it != j.end() && it->is_string() ? it->get<std::string>() : fallback;
 }
 }  // namespace
-
-// Records references for later instead of resolving them; anything that is
-// not a reference at all is refused at once, where the error is clearest.
-class SceneFileBuilder::DeferringReader : public FieldReader {
-public:
-  DeferringReader(SceneFileBuilder& builder, Place place, const void* owner, std::string field, GameObject* root)
-      : _builder(builder), _place(std::move(place)), _owner(owner), _field(std::move(field)), _root(root) {}
-
-  void Resolve(const std::string& ref, Assign assign) override {
-    if (ref.rfind("@/", 0) != 0 && ref.rfind("@.", 0) != 0) {
-      Fail("'" + ref + "' is not a reference (\"@/path\", \"@/path:Type\" or \"@./path\")");
-      return;
-    }
-    _builder._pending.push_back({ref, std::move(assign), _place, _owner, _field, _root});
-  }
-
-private:
-  SceneFileBuilder& _builder;
-  Place _place;
-  const void* _owner;
-  std::string _field;
-  GameObject* _root;
-};
 
 // --- parsing and files ----------------------------------------------------------
 
@@ -79,7 +56,7 @@ bool SceneFileBuilder::ReadFile(const std::filesystem::path& file, const std::st
 std::filesystem::path SceneFileBuilder::AssetsRootOf(const std::filesystem::path& sceneFile) {
   const std::filesystem::path folder = sceneFile.parent_path();
   if (folder.filename() == "scenes") return folder.parent_path();
-  return folder.empty() ? std::filesystem::path(".") : folder;
+  return Assets::Root();
 }
 
 // --- running a build ---------------------------------------------------------------
@@ -87,13 +64,13 @@ std::filesystem::path SceneFileBuilder::AssetsRootOf(const std::filesystem::path
 LoadResult SceneFileBuilder::Run(const std::function<bool()>& build) {
   Engine& engine = Engine::Current();
   engine.BeginBatch();
-  const bool ok = build() && ResolveAll();
+  const bool ok = build() && _refs.ResolveAll(_error);
   if (!ok) {
     // Roots first: destroying one takes its subtree, whose refs then read empty.
     for (Ref<GameObject>& object : _built)
       if (GameObject* o = object.Get()) engine.DestroyImmediate(*o);
   }
-  _pending.clear();
+  _refs.Clear();
   _built.clear();
   engine.EndBatch();
   if (ok) return {};
@@ -343,12 +320,8 @@ bool SceneFileBuilder::SetField(Component& component, const TypeInfo& type, cons
   const FieldInfo* info = Registry::Get().FindField(type, field);
   if (!info) return Fail(place, "unknown field");
   if (info->readOnly || !info->read) return Fail(place, "read-only, cannot be set from a scene");
-  // A field set again (an override of a prefab's value) forgets the references
-  // recorded by the earlier value: they point into storage the new read replaced.
-  std::erase_if(_pending, [&](const Pending& p) { return p.owner == &component && p.ownerField == field; });
-  DeferringReader reader(*this, place, &component, field, ctx.prefabRoot);
-  if (!info->read(component, value, reader) || !reader.error.empty())
-    return Fail(place, reader.error.empty() ? "cannot read this value" : reader.error);
+  std::string error;
+  if (!_refs.ReadField(*info, component, value, place, ctx.prefabRoot, error)) return Fail(place, error);
   return true;
 }
 
@@ -396,54 +369,11 @@ bool SceneFileBuilder::ApplyCollider(GameObject& object, const json& collider, c
   return ApplyComponent(object, typeName, fields, ctx, overriding, "collider");
 }
 
-// --- references ------------------------------------------------------------------------
-
-bool SceneFileBuilder::ResolveAll() {
-  // Resolved in the order recorded, so a later value for the same storage wins.
-  for (const Pending& p : _pending)
-    if (!ResolveOne(p)) return false;
-  return true;
-}
-
-bool SceneFileBuilder::ResolveOne(const Pending& p) {
-  GameObject* object = nullptr;
-  std::string typeName;
-  if (p.ref.rfind("@./", 0) == 0 || p.ref == "@." || p.ref.rfind("@.:", 0) == 0) {
-    if (!p.prefabRoot) return Fail(p.place, "'" + p.ref + "': \"@./\" names parts of a prefab, and this is not in one");
-    std::string body = p.ref.substr(p.ref.size() > 2 && p.ref[2] == '/' ? 3 : 2);
-    const size_t colon = body.rfind(':');
-    if (colon != std::string::npos) {
-      typeName = body.substr(colon + 1);
-      body.resize(colon);
-    }
-    Transform* t = body.empty() ? &p.prefabRoot->transform() : p.prefabRoot->transform().Find(body);
-    object = t ? &t->gameObject() : nullptr;
-  } else {
-    std::string path;
-    if (!ParseRef(p.ref, path, typeName)) return Fail(p.place, "'" + p.ref + "' is not a reference");
-    object = Engine::Current().FindPath(path);
-  }
-  if (!object) return Fail(p.place, "dangling reference '" + p.ref + "': no such object");
-  std::string error;
-  if (!p.assign(RefTarget{object, typeName}, error)) return Fail(p.place, "'" + p.ref + "': " + error);
-  return true;
-}
-
 // --- errors ---------------------------------------------------------------------------
 
 bool SceneFileBuilder::Fail(const Place& place, const std::string& message) {
-  if (_error.empty()) _error = Describe(place).empty() ? message : Describe(place) + ": " + message;
+  if (_error.empty()) _error = place.Error(message);
   return false;
-}
-
-// "file: object \"A/B\", field \"Door.speed\"", leaving out the parts that do not apply.
-std::string SceneFileBuilder::Describe(const Place& place) {
-  const std::string path = place.object ? place.object->Path() : place.objectPath;
-  std::string where;
-  if (!path.empty()) where = "object \"" + path + "\"";
-  if (!place.field.empty()) where += (where.empty() ? "" : ", ") + std::string("field \"") + place.field + "\"";
-  if (place.file.empty()) return where;
-  return where.empty() ? place.file : place.file + ": " + where;
 }
 
 std::string SceneFileBuilder::ChildPath(const Transform* parent, const std::string& name) {

@@ -14,9 +14,10 @@
 #include <vector>
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/FieldReader.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/SceneFile.h"
+#include "platform/engine/SceneFilePlace.h"
+#include "platform/engine/SceneFileRefs.h"
 
 namespace hush {
 
@@ -35,7 +36,8 @@ public:
   // Reads and parses a file; false with `error` set when it cannot be read or parsed.
   static bool ReadFile(const std::filesystem::path& file, const std::string& label, nlohmann::json& out,
                        std::string& error);
-  // The assets folder a scene file belongs to: the parent of its "scenes" folder.
+  // The assets folder a scene file belongs to: the parent of its "scenes"
+  // folder, so a scene and its prefabs can move together; else Assets::Root().
   static std::filesystem::path AssetsRootOf(const std::filesystem::path& sceneFile);
 
   // Runs `build` inside an engine batch, then resolves the recorded references.
@@ -55,21 +57,7 @@ private:
     GameObject* prefabRoot = nullptr;  // the instance whose file holds the text
     std::vector<std::string> prefabChain;  // prefabs being built, to catch cycles
   };
-  struct Place {
-    std::string file;
-    const GameObject* object = nullptr;
-    std::string objectPath;  // used when there is no object yet
-    std::string field;
-  };
-  struct Pending {
-    std::string ref;
-    FieldReader::Assign assign;
-    Place place;
-    const void* owner = nullptr;  // component whose field recorded it
-    std::string ownerField;
-    GameObject* prefabRoot = nullptr;
-  };
-  class DeferringReader;
+  using Place = SceneFilePlace;
 
   // --- objects --------------------------------------------------------------------
   bool BuildObject(const nlohmann::json& j, Transform* parent, const Context& ctx, GameObject*& out);
@@ -94,17 +82,14 @@ private:
   bool SetField(Component& component, const TypeInfo& type, const std::string& field, const nlohmann::json& value,
                 const Context& ctx, const std::string& label);
 
-  // --- prefab files and references -------------------------------------------------
+  // --- prefab files and errors --------------------------------------------------------
   bool LoadPrefabList(const nlohmann::json& list, const Context& ctx);
-  bool ResolveAll();
-  bool ResolveOne(const Pending& p);
-
+  // Keeps the first error only: it is the one that explains the rest.
   bool Fail(const Place& place, const std::string& message);
-  static std::string Describe(const Place& place);
   static std::string ChildPath(const Transform* parent, const std::string& name);
 
   std::filesystem::path _assetsRoot;
-  std::vector<Pending> _pending;
+  SceneFileRefs _refs;
   std::vector<Ref<GameObject>> _built;  // creation order, to undo a failed build
   std::string _error;
 };

@@ -22,6 +22,12 @@ void SceneScript::StopRoutine(RoutineHandle& handle) {
 
 void SceneScript::StopAllRoutines() { Engine::Current().routines().StopAllOf(this); }
 
+bool SceneScript::HandleAnimatorMove() {
+  _keepsDefaultAnimatorMove = false;
+  OnAnimatorMove();
+  return !_keepsDefaultAnimatorMove;
+}
+
 bool SceneScript::IsRoutineRunning(RoutineHandle handle) const {
   return Engine::Current().routines().IsRunning(handle);
 }

@@ -21,7 +21,8 @@ public:
   virtual void OnTriggerEnter(Collider&) {}
   virtual void OnTriggerStay(Collider&) {}
   virtual void OnTriggerExit(Collider&) {}
-  virtual void OnAnimatorMove() {}
+  // Overriding it takes root motion over from the animator (see HandleAnimatorMove).
+  virtual void OnAnimatorMove() { _keepsDefaultAnimatorMove = true; }
   virtual void OnAnimatorIK(int /*layer*/) {}
 
   // --- routines --------------------------------------------------------------
@@ -30,9 +31,14 @@ public:
   void StopAllRoutines();
   bool IsRoutineRunning(RoutineHandle handle) const;
 
+  // Calls OnAnimatorMove; false when the script does not override it, so the
+  // animator applies its root motion itself.
+  bool HandleAnimatorMove();
+
 private:
   friend class Engine;
   bool _started = false;
+  bool _keepsDefaultAnimatorMove = false;
 };
 
 }  // namespace hush

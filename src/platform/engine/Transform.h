@@ -60,9 +60,15 @@ public:
 
   // Grows on every change of this transform (not of its parents).
   uint32_t version() const { return _version; }
+  // Grows on every change of any transform: caches (physics poses) skip a scan when nothing moved.
+  static uint64_t changeCount() { return _changeCount; }
 
 private:
-  void Touch() { ++_version; }
+  void Touch() {
+    ++_version;
+    ++_changeCount;
+  }
+  static inline uint64_t _changeCount = 0;
 
   Vector3 _localPosition{};
   Quaternion _localRotation = Quaternion::Identity();

@@ -3,6 +3,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/engine/Registry.h"
 #include "platform/engine/StaticState.h"
+#include "platform/kit/NpcBrain.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/services/Analytics.h"
 
@@ -46,8 +47,7 @@ void HealthComponent::Die(Vector3 direction, Rigidbody* bodyPart, float force) {
 void HealthComponent::GoLimp(Vector3 direction, Rigidbody* bodyPart, float force) {
   GameObject& body = gameObject();
   for (Animator* animator : body.GetComponentsInChildren<Animator>(true)) animator->SetEnabled(false);
-  for (const auto& c : body.components())
-    if (Registry::Get().IsA(*c, "NpcBrain")) c->SetEnabled(false);
+  for (NpcBrain* brain : body.GetComponents<NpcBrain>()) brain->SetEnabled(false);
 
   const std::vector<Rigidbody*> bodies = body.GetComponentsInChildren<Rigidbody>();
   for (Rigidbody* rb : bodies) {

@@ -4,6 +4,7 @@
 #include "platform/engine/Registry.h"
 #include "platform/render/RenderRegistry.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/ui/Screen.h"
 
 namespace hush {
 
@@ -22,13 +23,13 @@ void Camera::OnDisable() {
 // --- projection ----------------------------------------------------------------
 
 Matrix4x4 Camera::projectionMatrix() const {
-  if (!orthographic) return Matrix4x4::Perspective(fieldOfView, aspect, nearClipPlane, farClipPlane);
-  const float halfWidth = orthographicSize * aspect;
+  if (!orthographic) return Matrix4x4::Perspective(fieldOfView, aspect(), nearClipPlane, farClipPlane);
+  const float halfWidth = orthographicSize * aspect();
   return Matrix4x4::Ortho(-halfWidth, halfWidth, -orthographicSize, orthographicSize, nearClipPlane, farClipPlane);
 }
 
 // Built from the inverse rotation and the negated position rather than by
-// inverting a TRS matrix, so it stays exact for the axis-aligned views tests use.
+// inverting a general matrix: cheaper, and exact for axis-aligned views.
 Matrix4x4 Camera::worldToCameraMatrix() const {
   const Quaternion inverse = transform().rotation().Inverse();
   return Matrix4x4::Rotate(inverse) * Matrix4x4::Translate(-transform().position());
@@ -46,6 +47,7 @@ Ray Camera::ViewportPointToRay(Vector3 viewport) const {
   const float ndcY = viewport.y * 2 - 1;
   const Quaternion rotation = transform().rotation();
   const Vector3 eye = transform().position();
+  const float aspect = this->aspect();
   if (orthographic) {
     const Vector3 local{ndcX * orthographicSize * aspect, ndcY * orthographicSize, nearClipPlane};
     return {eye + rotation * local, rotation * Vector3::forward()};
@@ -55,18 +57,13 @@ Ray Camera::ViewportPointToRay(Vector3 viewport) const {
   return {eye + rotation * throughNear, (rotation * throughNear).Normalized()};
 }
 
+// Screen keeps both sizes at one pixel or more.
 Ray Camera::ScreenPointToRay(Vector3 screen) const {
-  const float width = pixelWidth > 0 ? pixelWidth : 1;
-  const float height = pixelHeight > 0 ? pixelHeight : 1;
-  return ViewportPointToRay({screen.x / width, screen.y / height, 0});
+  const Vector2 size = Screen::size();
+  return ViewportPointToRay({screen.x / size.x, screen.y / size.y, 0});
 }
 
-void Camera::SetPixelSize(float width, float height) {
-  if (width <= 0 || height <= 0) return;
-  pixelWidth = width;
-  pixelHeight = height;
-  aspect = width / height;
-}
+float Camera::aspect() const { return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()); }
 
 // --- culling ---------------------------------------------------------------------
 
@@ -80,9 +77,9 @@ bool Camera::IsVisible(const Bounds& box) const {
                              w - m.GetRow(1), w + m.GetRow(2), w - m.GetRow(2)};
   for (const Vector4& plane : planes) {
     const Vector3 normal = plane.xyz();
-    const Vector3 far{normal.x >= 0 ? box.max().x : box.min().x, normal.y >= 0 ? box.max().y : box.min().y,
-                      normal.z >= 0 ? box.max().z : box.min().z};
-    if (Vector3::Dot(normal, far) + plane.w < 0) return false;
+    const Vector3 furthest{normal.x >= 0 ? box.max().x : box.min().x, normal.y >= 0 ? box.max().y : box.min().y,
+                           normal.z >= 0 ? box.max().z : box.min().z};
+    if (Vector3::Dot(normal, furthest) + plane.w < 0) return false;
   }
   return true;
 }
@@ -102,9 +99,6 @@ HUSH_REGISTER(Camera) {
   type.Field("clearColor", &Camera::clearColor);
   type.Field("orthographic", &Camera::orthographic);
   type.Field("orthographicSize", &Camera::orthographicSize);
-  type.Field("aspect", &Camera::aspect);
-  type.Field("pixelWidth", &Camera::pixelWidth);
-  type.Field("pixelHeight", &Camera::pixelHeight);
 }
 
 }  // namespace hush

@@ -2,7 +2,8 @@
 // Camera: a point of view the desktop renderer draws from, and the maths that
 // game code needs without a window: projecting points to the viewport, rays
 // through the screen for picking, and whether a box is inside the view.
-// Looks down its local +Z (left-handed), projecting into GL clip space.
+// Looks down its local +Z (left-handed), projecting into GL clip space; its
+// aspect follows the Screen, which the desktop front-end keeps at the window size.
 #include "platform/engine/Component.h"
 #include "platform/math/Bounds.h"
 #include "platform/math/Color.h"
@@ -30,11 +31,10 @@ public:
   Vector3 WorldToViewportPoint(Vector3 world) const;
   // From the near plane through the viewport point (x, y in 0..1; z ignored).
   Ray ViewportPointToRay(Vector3 viewport) const;
-  // Pixels from the bottom-left corner of the screen (x, y; z ignored).
+  // Pixels from the bottom-left corner of the Screen (x, y; z ignored).
   Ray ScreenPointToRay(Vector3 screen) const;
-
-  // The window (or render target) size in pixels; also sets the aspect.
-  void SetPixelSize(float width, float height);
+  // Width over height of the Screen the camera draws to.
+  float aspect() const;
 
   // --- culling ---------------------------------------------------------------
   // True when the box reaches inside all six planes of the view volume.
@@ -51,11 +51,6 @@ public:
   Color clearColor{0.05f, 0.06f, 0.1f, 1};
   bool orthographic = false;
   float orthographicSize = 5;  // half the view height in world units
-  // The view's size: the desktop renderer keeps it in step with the window
-  // (SetPixelSize); headless runs keep 1280x720.
-  float aspect = 16.0f / 9.0f;  // width over height
-  float pixelWidth = 1280;
-  float pixelHeight = 720;
 };
 
 }  // namespace hush

@@ -25,8 +25,8 @@ void RenderSystem::Unregister(Component& component) {
 // Particles are simulated from a snapshot: a system that finishes may switch
 // its object off, which changes the lists.
 void RenderSystem::EndFrame() {
-  const std::vector<ParticleSystem*> systems = particleSystems();
-  for (ParticleSystem* particles : systems)
+  _simulating.assign(particleSystems().begin(), particleSystems().end());
+  for (ParticleSystem* particles : _simulating)
     if (_live.contains(particles)) particles->Simulate(Time::deltaTime());
 }
 

@@ -53,6 +53,7 @@ private:
   // Objects can change scenes without leaving the lists, so the order is also
   // rebuilt once per frame at most.
   mutable uint64_t _sortedFrame = 0;
+  std::vector<ParticleSystem*> _simulating;  // kept to reuse its storage
 };
 
 }  // namespace hush

@@ -17,15 +17,15 @@ namespace hush {
 
 // Message names sent to the target; an empty name sends nothing.
 struct TweenCallbacks {
-  std::string onStart;     // once, when the tween begins (after its delay)
-  std::string onUpdate;    // every step, with the current eased value
-  std::string onComplete;  // once, right after the final update
+  std::string onStart{};     // once, when the tween begins (after its delay)
+  std::string onUpdate{};    // every step, with the current eased value
+  std::string onComplete{};  // once, right after the final update
 };
 
 struct TweenFunctions {
-  std::function<void()> onStart;
-  std::function<void(float)> onUpdate;
-  std::function<void()> onComplete;
+  std::function<void()> onStart{};
+  std::function<void(float)> onUpdate{};
+  std::function<void()> onComplete{};
 };
 
 struct TweenOptions {

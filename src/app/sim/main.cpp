@@ -1,0 +1,25 @@
+// hush-sim: runs a scene headless with a scenario and prints a JSON-lines trace.
+#include <iostream>
+#include <string>
+#include <vector>
+#include <nlohmann/json.hpp>
+
+#include "app/sim/SimOptions.h"
+#include "app/sim/SimRunner.h"
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  hush::SimOptions options;
+  std::string error;
+  if (!hush::SimOptions::Parse(args, options, error)) {
+    std::cout << "{\"t\":0.00,\"kind\":\"error\",\"text\":" << nlohmann::json(error).dump() << "}\n";
+    std::cerr << hush::SimOptions::Usage();
+    return hush::SimRunner::EXIT_BAD_INPUT;
+  }
+  if (options.help) {
+    std::cout << hush::SimOptions::Usage();
+    return hush::SimRunner::EXIT_OK;
+  }
+  hush::SimRunner runner(options, std::cout);
+  return runner.Run();
+}

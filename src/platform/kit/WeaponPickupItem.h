@@ -1,0 +1,46 @@
+#pragma once
+// WeaponPickupItem: a weapon or item lying in the building. The player takes
+// it by walking into its trigger or by using it; the inventory then shows the
+// touch attack buttons (and the select buttons once a second counted entry is
+// carried), the entry of `weaponNumber` becomes owned and is brought into the
+// hands, and onPicked fires. The pick-up itself is removed.
+#include <memory>
+
+#include "platform/engine/CallList.h"
+#include "platform/engine/SceneScript.h"
+
+namespace hush {
+
+class AudioClip;
+class Collider;
+class KitWeapon;
+
+class WeaponPickupItem : public SceneScript {
+public:
+  // --- lifecycle -------------------------------------------------------------
+  void OnTriggerEnter(Collider& other) override;
+
+  // --- operations --------------------------------------------------------------
+  // Hands the entry over to the player's inventory; true the first time.
+  bool PickUp();
+
+  // --- queries -----------------------------------------------------------------
+  bool taken() const { return _taken; }
+
+  // --- scene-set fields ----------------------------------------------------------
+  int weaponNumber = 0;
+  bool pickUpOnTouch = true;  // false: only the use action takes it
+  int ammoAmount = 0;         // added to the entry's ammunition
+  bool removeOnPickUp = true;
+  std::shared_ptr<AudioClip> pickUpSound;
+  CallList onPicked;
+
+private:
+  void HandOver(Component& inventory);
+  static KitWeapon* FindEntry(Component& inventory, int number);
+  void DropToMakeRoom(Component& inventory, const KitWeapon& entry);
+
+  bool _taken = false;
+};
+
+}  // namespace hush

@@ -1,0 +1,188 @@
+#include "platform/physics/BulletQueries.h"
+
+#include <algorithm>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
+#include "platform/engine/GameObject.h"
+#include "platform/physics/BulletConvert.h"
+#include "platform/physics/BulletWorld.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace hush {
+namespace {
+
+// A cast that only grazes or leaves a surface it touches has not hit it.
+constexpr float GRAZING = 1e-3f;
+
+// The quick test on a whole Bullet object before its shapes are looked at.
+bool MayHit(const QueryFilter& filter, const btCollisionObject* object) {
+  if (const ColliderRecord* c = BulletWorld::ColliderAt(object, nullptr))
+    return BulletQueries::Accepts(filter, *c);
+  if (const BodyRecord* b = BulletWorld::BodyOf(object)) return !(filter.solidOnly && !b->settings.kinematic);
+  return false;
+}
+
+class RayCollector final : public btCollisionWorld::RayResultCallback {
+public:
+  RayCollector(const QueryFilter& filter, Vector3 from, Vector3 to, bool all)
+      : _filter(filter), _from(from), _to(to), _all(all) {
+    m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+  }
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return MayHit(_filter, static_cast<const btCollisionObject*>(proxy->m_clientObject));
+  }
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+    const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+    const ColliderRecord* c = BulletWorld::ColliderAt(r.m_collisionObject, child);
+    if (!c || !BulletQueries::Accepts(_filter, *c)) return m_closestHitFraction;
+    if (_filter.skipStartInside && c->collider->geometry().Contains(_from)) return m_closestHitFraction;
+    const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                           : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    const float t = r.m_hitFraction;
+    hits.push_back(BulletQueries::MakeHit(*c, Vector3::LerpUnclamped(_from, _to, t), FromBt(n).Normalized(),
+                                          t * Vector3::Distance(_from, _to)));
+    if (_all) return m_closestHitFraction;
+    if (hits.size() > 1) hits.erase(hits.begin());
+    m_collisionObject = r.m_collisionObject;
+    m_closestHitFraction = t;
+    return t;
+  }
+  std::vector<RaycastHit> hits;
+
+private:
+  const QueryFilter& _filter;
+  Vector3 _from, _to;
+  bool _all;
+};
+
+class SweepCollector final : public btCollisionWorld::ConvexResultCallback {
+public:
+  SweepCollector(const QueryFilter& filter, Vector3 from, Vector3 to) : _filter(filter), _from(from), _to(to) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return MayHit(_filter, static_cast<const btCollisionObject*>(proxy->m_clientObject));
+  }
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+    const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+    const ColliderRecord* c = BulletWorld::ColliderAt(r.m_hitCollisionObject, child);
+    if (!c || !BulletQueries::Accepts(_filter, *c)) return m_closestHitFraction;
+    if (_filter.skipStartInside && r.m_hitFraction <= 0) return m_closestHitFraction;
+    const btVector3 n = normalInWorldSpace
+                            ? r.m_hitNormalLocal
+                            : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    const Vector3 normal = FromBt(n).Normalized();
+    if (Vector3::Dot(normal, (_to - _from).Normalized()) > -GRAZING) return m_closestHitFraction;
+    hit = BulletQueries::MakeHit(*c, FromBt(r.m_hitPointLocal), normal,
+                                 r.m_hitFraction * Vector3::Distance(_from, _to));
+    found = true;
+    m_closestHitFraction = r.m_hitFraction;
+    return r.m_hitFraction;
+  }
+  RaycastHit hit;
+  bool found = false;
+
+private:
+  const QueryFilter& _filter;
+  Vector3 _from, _to;
+};
+
+class ContactCollector final : public btCollisionWorld::ContactResultCallback {
+public:
+  ContactCollector(const QueryFilter& filter, const btCollisionObject& probe, float tolerance)
+      : _filter(filter), _probe(probe), _tolerance(tolerance) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    return object != &_probe && MayHit(_filter, object);
+  }
+  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int indexA,
+                           const btCollisionObjectWrapper* b, int, int indexB) override {
+    const bool probeIsA = a->getCollisionObject() == &_probe;
+    const btCollisionObjectWrapper* other = probeIsA ? b : a;
+    ColliderRecord* c = BulletWorld::ColliderAt(other->getCollisionObject(), other->getCollisionShape());
+    if (!c) c = BulletWorld::ColliderAt(other->getCollisionObject(), probeIsA ? indexB : indexA);
+    const float depth = -cp.getDistance();
+    if (!c || depth <= _tolerance || !BulletQueries::Accepts(_filter, *c)) return 0;
+    const Vector3 normal = FromBt(probeIsA ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB);
+    auto found = std::find_if(contacts.begin(), contacts.end(), [c](const auto& o) { return o.record == c; });
+    if (found == contacts.end()) contacts.push_back({c, normal, depth});
+    else if (depth > found->depth) *found = {c, normal, depth};
+    return 0;
+  }
+  std::vector<OverlapContact> contacts;
+
+private:
+  const QueryFilter& _filter;
+  const btCollisionObject& _probe;
+  float _tolerance;
+};
+
+}  // namespace
+
+bool BulletQueries::Accepts(const QueryFilter& filter, const ColliderRecord& c) {
+  const Collider& collider = *c.collider;
+  if (!collider.isActiveAndEnabled()) return false;
+  const int layer = collider.gameObject().layer();
+  if (layer >= 0 && layer < LayerCollisionMatrix::LAYERS && !(static_cast<unsigned>(filter.layerMask) >> layer & 1u))
+    return false;
+  if (collider.isTrigger && filter.triggers == QueryTriggers::Ignore) return false;
+  if (filter.solidOnly && (collider.isTrigger || (c.part && !c.part->settings.kinematic))) return false;
+  if (filter.layers && !filter.layers->Collides(filter.layer, layer)) return false;
+  return !(filter.ignoreUnder && collider.transform().IsChildOf(*filter.ignoreUnder));
+}
+
+RaycastHit BulletQueries::MakeHit(const ColliderRecord& c, Vector3 point, Vector3 normal, float distance) {
+  RaycastHit hit;
+  hit.point = point;
+  hit.normal = normal;
+  hit.distance = distance;
+  hit.collider = c.collider;
+  hit.rigidbody = c.attached;
+  hit.transform = c.attached ? &c.attached->transform() : &c.collider->transform();
+  return hit;
+}
+
+bool BulletQueries::Ray(Vector3 from, Vector3 to, const QueryFilter& filter, RaycastHit& hit) const {
+  RayCollector collector(filter, from, to, /*all=*/false);
+  _world.world().rayTest(ToBt(from), ToBt(to), collector);
+  if (collector.hits.empty()) return false;
+  hit = collector.hits.front();
+  return true;
+}
+
+std::vector<RaycastHit> BulletQueries::RayAll(Vector3 from, Vector3 to, const QueryFilter& filter) const {
+  RayCollector collector(filter, from, to, /*all=*/true);
+  _world.world().rayTest(ToBt(from), ToBt(to), collector);
+  std::stable_sort(collector.hits.begin(), collector.hits.end(),
+                   [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+  return std::move(collector.hits);
+}
+
+bool BulletQueries::Sweep(const btConvexShape& shape, Vector3 from, Vector3 to, Quaternion rotation,
+                          const QueryFilter& filter, RaycastHit& hit) const {
+  if ((to - from).SqrMagnitude() <= 1e-12f) return false;
+  SweepCollector collector(filter, from, to);
+  _world.world().convexSweepTest(&shape, ToBt(from, rotation), ToBt(to, rotation), collector);
+  if (!collector.found) return false;
+  hit = collector.hit;
+  return true;
+}
+
+std::vector<OverlapContact> BulletQueries::Overlaps(const btCollisionShape& shape, const btTransform& pose,
+                                                    const QueryFilter& filter, float tolerance) const {
+  btCollisionObject probe;
+  probe.setCollisionShape(const_cast<btCollisionShape*>(&shape));  // Bullet only reads it
+  probe.setWorldTransform(pose);
+  return Overlaps(probe, filter, tolerance);
+}
+
+std::vector<OverlapContact> BulletQueries::Overlaps(btCollisionObject& probe, const QueryFilter& filter,
+                                                    float tolerance) const {
+  ContactCollector collector(filter, probe, tolerance);
+  _world.world().contactTest(&probe, collector);
+  // Scene order, not Bullet's internal order, so callers see a stable list.
+  std::sort(collector.contacts.begin(), collector.contacts.end(),
+            [](const auto& a, const auto& b) { return a.record->seq < b.record->seq; });
+  return std::move(collector.contacts);
+}
+
+}  // namespace hush

@@ -1,0 +1,142 @@
+#pragma once
+// Internal to src/platform/physics: the Bullet side of PhysicsWorld. It owns
+// Bullet's world and one record per live collider and rigid body, pushes the
+// poses and settings that changed since the last look, steps, and writes
+// dynamic bodies back to their Transforms.
+//
+// Bullet objects point back at their records (user pointer, user index
+// saying which kind), and every shape made for a collider points at that
+// collider, so whatever Bullet reports can be named as a Collider.
+#include <memory>
+#include <vector>
+#include <btBulletDynamicsCommon.h>
+
+#include "platform/physics/ColliderGeometry.h"
+#include "platform/physics/LayerCollisionMatrix.h"
+
+namespace hush {
+
+class Collider;
+class Rigidbody;
+class Transform;
+struct BodyRecord;
+
+// Bullet's user index on our objects.
+enum BulletObjectKind { COLLIDER_OBJECT = 1, BODY_OBJECT = 2 };
+
+// A transform's place in its hierarchy: `pose` changes when it or a parent
+// moves, `ancestry` only when the chain of parents itself changes.
+struct ChainKey {
+  uint64_t pose = 0;
+  uint64_t ancestry = 0;
+  bool operator==(const ChainKey&) const = default;
+};
+ChainKey KeyOf(const Transform& t, const Transform* stopAt = nullptr);
+
+struct ColliderRecord {
+  Collider* collider = nullptr;
+  uint64_t seq = 0;               // registration order: keeps trigger calls in a stable order
+  bool character = false;         // a CharacterController: a kinematic capsule, never part of a body
+  BodyRecord* part = nullptr;     // the body whose compound shape holds this collider
+  Rigidbody* attached = nullptr;  // attachedRigidbody(), triggers included
+  // Standalone colliders (fixed geometry, triggers, characters) have their own object.
+  std::unique_ptr<btConvexShape> shape;
+  std::unique_ptr<btCollisionObject> object;
+  // What was last pushed to Bullet, to spot changes.
+  uint64_t ancestry = 0;
+  uint64_t pose = 0;
+  uint64_t shapeKey = 0;
+  ColliderGeometry built;
+  int layer = 0;
+  bool trigger = false;
+};
+
+// What needs the body re-added to Bullet's world when it changes.
+struct BodySettings {
+  float mass = 1;
+  bool kinematic = false, freezeRotation = false;
+  bool operator==(const BodySettings&) const = default;
+};
+
+struct BodyRecord {
+  Rigidbody* rigidbody = nullptr;
+  std::unique_ptr<btCollisionShape> shape;  // compound of the parts, or empty
+  std::vector<std::unique_ptr<btConvexShape>> partShapes;
+  std::vector<ColliderRecord*> parts;
+  std::unique_ptr<btRigidBody> body;
+  ChainKey chain;
+  uint64_t partsKey = 0;
+  btTransform written = btTransform::getIdentity();  // the pose last written to the Transform
+  BodySettings settings;
+  int layer = 0;
+  bool rebuild = true;
+};
+
+class BulletWorld {
+public:
+  explicit BulletWorld(const LayerCollisionMatrix& layers);
+  ~BulletWorld();
+  BulletWorld(const BulletWorld&) = delete;
+  BulletWorld& operator=(const BulletWorld&) = delete;
+
+  // --- membership ----------------------------------------------------------------
+  void Add(Collider& collider);
+  void Remove(Collider& collider);
+  void Add(Rigidbody& body);
+  void Remove(Rigidbody& body);
+  static ColliderRecord* RecordOf(const Collider& collider);
+  static BodyRecord* RecordOf(const Rigidbody& body);
+  // Called by the world's owner before it goes, so no component keeps a dangling world.
+  void DetachAll();
+
+  // --- stepping --------------------------------------------------------------------
+  // Pushes every pose, shape and setting that changed since the last call.
+  void Sync(Vector3 gravity, float dt);
+  void Step(float dt);
+  // Dynamic bodies' poses and kinematic moves into their Transforms.
+  void WriteBack();
+  // A component's mass or kinematic flag changed since the last sync: apply it now.
+  void ApplyChangedSettings(BodyRecord& body);
+  // The layer matrix changed: drop every contact pair so they are filtered again.
+  void RefilterAll();
+
+  // --- for queries and triggers --------------------------------------------------------
+  btDiscreteDynamicsWorld& world() { return *_world; }
+  const std::vector<std::unique_ptr<ColliderRecord>>& colliders() const { return _colliders; }
+  const LayerCollisionMatrix& layers() const { return _layers; }
+  // The collider a Bullet report names: an object and, for a rigid body's compound, a child.
+  static ColliderRecord* ColliderAt(const btCollisionObject* object, const btCollisionShape* shape);
+  static ColliderRecord* ColliderAt(const btCollisionObject* object, int childIndex);
+  static BodyRecord* BodyOf(const btCollisionObject* object);
+
+private:
+  void SpotStructureChanges();
+  void ResolveParts();
+  void SyncCollider(ColliderRecord& c, uint64_t pose);
+  void SyncBody(BodyRecord& b, Vector3 gravity, float dt);
+  void RebuildShape(BodyRecord& b);
+  void ApplySettings(BodyRecord& b, const BodySettings& s);
+  void PlaceBody(BodyRecord& b);
+  void AddObject(ColliderRecord& c, const ColliderGeometry& g);
+  void RemoveObject(ColliderRecord& c);
+  void AddBody(BodyRecord& b);
+  void RemoveBody(BodyRecord& b);
+  // Moves an object, waking sleeping bodies around where it was and where it is now.
+  void MoveObject(btCollisionObject& object, const btTransform& pose, bool teleport);
+  void WakeAround(const btVector3& min, const btVector3& max);
+  void Refilter(btCollisionObject& object);
+
+  const LayerCollisionMatrix& _layers;
+  std::unique_ptr<btDefaultCollisionConfiguration> _config;
+  std::unique_ptr<btCollisionDispatcher> _dispatcher;
+  std::unique_ptr<btBroadphaseInterface> _broadphase;
+  std::unique_ptr<btSequentialImpulseConstraintSolver> _solver;
+  std::unique_ptr<btOverlapFilterCallback> _filter;
+  std::unique_ptr<btDiscreteDynamicsWorld> _world;
+  std::vector<std::unique_ptr<ColliderRecord>> _colliders;
+  std::vector<std::unique_ptr<BodyRecord>> _bodies;
+  uint64_t _nextSeq = 1;
+  bool _structureDirty = false;
+};
+
+}  // namespace hush

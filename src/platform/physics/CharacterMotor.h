@@ -1,0 +1,62 @@
+#pragma once
+// Internal to src/platform/physics: how a character capsule moves through the
+// level, built on Bullet sweeps (a collide-and-slide with a step-up pass) and
+// a small push out of anything it already overlaps.
+//
+// One Move: get free of overlaps, rise by the step height, slide sideways,
+// come down again (landing on a step or the floor). If the landing spot is a
+// slope too steep to stand on, the step is undone and the move is tried flat.
+#include <memory>
+
+#include "platform/physics/BulletQueries.h"
+#include "platform/physics/CharacterController.h"
+
+class btConvexShape;
+
+namespace hush {
+
+struct MotorSettings {
+  float radius = 0.5f;
+  float halfSegment = 0.5f;  // half the distance between the cap centres
+  float skin = 0.02f;
+  float stepOffset = 0.3f;
+  float slopeLimit = 45;
+};
+
+struct MotorResult {
+  Vector3 position{};  // the capsule's new centre
+  CollisionFlags flags = CollisionFlags::None;
+  Collider* ground = nullptr;
+  Vector3 groundNormal{0, 1, 0};
+};
+
+class CharacterMotor {
+public:
+  CharacterMotor(BulletWorld& world, const QueryFilter& filter, const MotorSettings& settings);
+  ~CharacterMotor();
+
+  MotorResult Move(Vector3 centre, Vector3 motion, bool wasGrounded) const;
+
+private:
+  struct Cast {
+    float travel = 0;  // how far the capsule may go, keeping its skin
+    bool hit = false;
+    RaycastHit info;
+  };
+  // Sweeps `length` along the unit `dir`, looking `probe` further without going there.
+  Cast Sweep(Vector3 from, Vector3 dir, float length, float probe = 0) const;
+  Vector3 Recover(Vector3 centre) const;
+  MotorResult Walk(Vector3 start, Vector3 motion, float step, bool& steepLanding) const;
+  Vector3 Slide(Vector3 position, Vector3 motion, CollisionFlags& flags) const;
+  void Land(MotorResult& result, float drop, bool stepped, bool& steepLanding) const;
+  bool Walkable(Vector3 normal) const;
+  bool LedgeWalkable(const RaycastHit& hit) const;
+
+  BulletQueries _queries;
+  QueryFilter _filter;
+  MotorSettings _settings;
+  std::unique_ptr<btConvexShape> _shape;
+  float _minGroundUp;  // cos(slopeLimit): the least upward normal one can stand on
+};
+
+}  // namespace hush

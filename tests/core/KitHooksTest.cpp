@@ -1,0 +1,203 @@
+// What the game does when the kit breaks a prop or knocks a character out.
+#include <gtest/gtest.h>
+
+#include "core/GameController.h"
+#include "core/NoiseSource.h"
+#include "platform/engine/Registry.h"
+#include "platform/kit/BreakableProp.h"
+#include "platform/kit/HealthComponent.h"
+#include "platform/render/ParticleSystem.h"
+#include "scoring/ScoreBreakable.h"
+#include "scoring/ScoreService.h"
+#include "support/SimWorld.h"
+
+namespace hush {
+
+std::vector<std::string> g_order;
+
+// Hears "Broke" on the prop.
+class BrokeProbe : public SceneScript {
+public:
+  void Broke() { g_order.push_back("broke"); }
+};
+
+// Notices its object being switched off (the dust) or on (the way to the end).
+class ActiveProbe : public SceneScript {
+public:
+  std::string onName, offName;
+  void OnEnable() override {
+    if (!onName.empty()) g_order.push_back(onName);
+  }
+  void OnDisable() override {
+    if (!offName.empty()) g_order.push_back(offName);
+  }
+};
+
+// Stands in for the painting until the real one is registered.
+class PaintProbe : public SceneScript {
+public:
+  void LetsPaint() { g_order.push_back("paint"); }
+};
+
+// Stands in for the super hit service: publishes IsReady, spends on TryConsume.
+class FistProbe : public SceneScript {
+public:
+  bool ready = false;
+  bool IsReady() const { return ready; }
+  bool TryConsume() {
+    g_order.push_back("consume");
+    const bool was = ready;
+    ready = false;
+    return was;
+  }
+};
+
+// Like FistProbe but without IsReady: only TryConsume answers.
+class BareFistProbe : public FistProbe {};
+
+HUSH_REGISTER(BrokeProbe) {
+  type.Base<SceneScript>();
+  type.Op("Broke", &BrokeProbe::Broke);
+}
+HUSH_REGISTER(ActiveProbe) { type.Base<SceneScript>(); }
+HUSH_REGISTER(FistProbe) {
+  type.Base<SceneScript>();
+  type.Property("IsReady", &FistProbe::IsReady);
+  type.Op("TryConsume", &FistProbe::TryConsume);
+}
+HUSH_REGISTER(BareFistProbe) {
+  type.Op("TryConsume", static_cast<bool (BareFistProbe::*)()>(&FistProbe::TryConsume));
+}
+
+namespace {
+
+class KitHooksTest : public SimWorld {
+protected:
+  KitHooksTest() {
+    g_order.clear();
+    score.OnScoreAdded.Add([](int32_t points) { g_order.push_back("score " + std::to_string(points)); });
+    end.SetActive(false);
+    end.AddComponent<ActiveProbe>().onName = "end";
+    hub.scoreService = &score;
+    hub.gameOverTrigger = &end;
+    hub.allNoiseSourcesCount = 1;
+  }
+
+  // A vase that scores, smokes, gets painted and counts as a noise source.
+  BreakableProp& MakeLoadedProp() {
+    GameObject& prop = Make("Vase");
+    prop.AddComponent<BrokeProbe>();
+    prop.AddComponent<ScoreBreakable>();
+    prop.AddComponent<NoiseSource>();
+    if (!Registry::Get().Find("Painting"))
+      Registry::Get().Add<PaintProbe>("Painting", +[](TypeBuilder<PaintProbe>& type) {
+        type.Base<SceneScript>();
+        type.Op("LetsPaint", &PaintProbe::LetsPaint);
+      });
+    if (Registry::Get().Find("Painting")->type == typeid(PaintProbe)) Registry::Get().Find("Painting")->add(prop);
+    GameObject& dust = Make("Dust", {}, &prop.transform());
+    dust.AddComponent<ParticleSystem>();
+    dust.AddComponent<ActiveProbe>().offName = "dust off";
+    return prop.AddComponent<BreakableProp>();
+  }
+
+  bool PaintingIsOurs() const { return Registry::Get().Find("Painting")->type == typeid(PaintProbe); }
+
+  ScoreService& score = Make<ScoreService>("Score");
+  GameObject& end = Make("GameOverZone");
+  GameController& hub = Make<GameController>("Hub");
+};
+
+TEST_F(KitHooksTest, AWeaponBreakRunsTheFourStepsInOrderAfterBroke) {
+  BreakableProp& prop = MakeLoadedProp();
+  if (!PaintingIsOurs()) GTEST_SKIP() << "the real Painting is registered; its own tests cover LetsPaint";
+
+  prop.Damage(1);
+
+  EXPECT_EQ(g_order, (std::vector<std::string>{"broke", "score 50", "dust off", "paint", "end"}));
+  EXPECT_EQ(hub.eliminatedNoiseSourcesCount, 1);
+}
+
+TEST_F(KitHooksTest, EveryLaterBlowRunsTheStepsAgainWithoutBreakingAgain) {
+  BreakableProp& prop = MakeLoadedProp();
+  if (!PaintingIsOurs()) GTEST_SKIP() << "the real Painting is registered; its own tests cover LetsPaint";
+  prop.Damage(1);
+  g_order.clear();
+
+  prop.Damage(1);
+
+  // No second "Broke"; the dust is already off and nothing else holds particles.
+  EXPECT_EQ(g_order, (std::vector<std::string>{"score 50", "paint"}));
+  EXPECT_EQ(hub.eliminatedNoiseSourcesCount, 2);
+}
+
+TEST_F(KitHooksTest, ABreakWithoutADamageCallRunsNoSteps) {
+  BreakableProp& prop = MakeLoadedProp();
+  prop.Break();
+  EXPECT_EQ(g_order, std::vector<std::string>{"broke"});
+  EXPECT_EQ(score.Total(), 0);
+  EXPECT_EQ(hub.eliminatedNoiseSourcesCount, 0);
+}
+
+TEST_F(KitHooksTest, APlainPropOnlyBreaks) {
+  GameObject& object = Make("Crate");
+  object.AddComponent<BrokeProbe>();
+  object.AddComponent<BreakableProp>().Damage(5);
+  EXPECT_EQ(g_order, std::vector<std::string>{"broke"});
+  EXPECT_EQ(hub.eliminatedNoiseSourcesCount, 0);
+}
+
+// --- the super hit ------------------------------------------------------------------
+
+TEST_F(KitHooksTest, AKillingBlowSpendsAnArmedSuperHitBeforeTheDeathIsHeard) {
+  FistProbe& fist = Make<FistProbe>("Fist");
+  fist.ready = true;
+  hub.superHit = &fist;
+  HealthComponent& goon = Make<HealthComponent>("Goon");
+  goon.onDeath.Add([&](HealthComponent& h) { g_order.push_back(h.WasUsedSuperHit() ? "dead, super" : "dead"); });
+
+  goon.Damage(40);
+  EXPECT_TRUE(g_order.empty());  // a wound leaves the hit armed
+  goon.Damage(60);
+
+  EXPECT_EQ(g_order, (std::vector<std::string>{"consume", "dead, super", "score 200"}));
+  EXPECT_FALSE(fist.ready);
+  EXPECT_EQ(analytics.Count("Used Super Power Hit"), 1);
+}
+
+TEST_F(KitHooksTest, AnUnarmedServiceIsNotAskedToSpend) {
+  FistProbe& fist = Make<FistProbe>("Fist");
+  hub.superHit = &fist;
+  HealthComponent& goon = Make<HealthComponent>("Goon");
+  goon.Kill();
+  EXPECT_EQ(g_order, std::vector<std::string>{"score 100"});
+  EXPECT_FALSE(goon.WasUsedSuperHit());
+  EXPECT_EQ(analytics.Count("Used Super Power Hit"), 0);
+}
+
+TEST_F(KitHooksTest, AServiceWithoutIsReadyAnswersThroughTryConsume) {
+  BareFistProbe& fist = Make<BareFistProbe>("Fist");
+  hub.superHit = &fist;
+  HealthComponent& first = Make<HealthComponent>("First");
+  HealthComponent& second = Make<HealthComponent>("Second");
+  fist.ready = true;
+  first.Kill();
+  second.Kill();
+  EXPECT_TRUE(first.WasUsedSuperHit());
+  EXPECT_FALSE(second.WasUsedSuperHit());
+}
+
+TEST_F(KitHooksTest, WithoutAHubNothingIsSpent) {
+  FistProbe& fist = Make<FistProbe>("Fist");
+  fist.ready = true;
+  hub.superHit = &fist;
+  Destroy(hub.gameObject());
+  Step();
+  HealthComponent& goon = Make<HealthComponent>("Goon");
+  goon.Kill();
+  EXPECT_FALSE(goon.WasUsedSuperHit());
+  EXPECT_TRUE(fist.ready);
+}
+
+}  // namespace
+}  // namespace hush
