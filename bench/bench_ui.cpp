@@ -19,6 +19,9 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UISystem.h"
 
+// The counting operator new below hands out malloc'd memory on purpose.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 namespace {
 
 std::atomic<long> g_allocations{0};

@@ -105,13 +105,18 @@ void Engine::ForEachLiveScript(void (SceneScript::*hook)()) {
   }
 }
 
+// Only scripts that went live since the last pass are looked at; a Start that
+// switches further scripts on has them started in the same pass.
 void Engine::StartPendingScripts() {
-  const size_t count = _scripts.size();
-  for (size_t i = 0; i < count; ++i) {
-    SceneScript* s = _scripts[i];
-    if (s && s->_live && !s->_started) {
-      s->_started = true;
-      s->Start();
+  while (!_pendingStart.empty()) {
+    std::vector<ObjectHandle> batch;
+    batch.swap(_pendingStart);
+    for (ObjectHandle h : batch) {
+      auto* s = static_cast<SceneScript*>(Object::Resolve(h));
+      if (s && s->_live && !s->_started) {
+        s->_started = true;
+        s->Start();
+      }
     }
   }
 }
@@ -184,6 +189,8 @@ void Engine::RefreshLive(Component& c) {
   if (live == c._live) return;
   c._live = live;
   if (live) {
+    if (auto* script = dynamic_cast<SceneScript*>(&c); script && !script->_started)
+      _pendingStart.push_back(script->Handle());
     c.OnEnable();
   } else {
     c.OnDisable();

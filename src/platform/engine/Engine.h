@@ -100,6 +100,7 @@ private:
   std::vector<SystemEntry> _systems;
   std::vector<SceneScript*> _scripts;  // creation order; nulls until compacted
   std::vector<Component*> _awaitingAwake;
+  std::vector<ObjectHandle> _pendingStart;  // live scripts whose Start has not run
   std::vector<ObjectHandle> _destroyQueue;
   std::function<void()> _pendingLoad;
   double _fixedAccumulator = 0;

@@ -20,7 +20,7 @@ struct CloneJob {
 };
 
 class CloneReader : public FieldReader {
-public:
+ public:
   explicit CloneReader(const CloneJob& job) : _job(job) {}
 
   void Resolve(const std::string& ref, Assign assign) override {
@@ -32,7 +32,7 @@ public:
     if (object && !assign(RefTarget{object, typeName}, error)) Fail("'" + ref + "': " + error);
   }
 
-private:
+ private:
   const CloneJob& _job;
 };
 

@@ -33,8 +33,7 @@ GameObject& Instantiate(const GameObject& original, Vector3 position, Quaternion
 
 // The copy's counterpart of `component` (the same type, at the same place).
 template <class T>
-  requires std::is_base_of_v<Component, T>
-T& Instantiate(const T& component, Transform* parent = nullptr) {
+requires std::is_base_of_v<Component, T> T& Instantiate(const T& component, Transform* parent = nullptr) {
   const std::vector<T*> originals = component.gameObject().template GetComponents<T>();
   size_t index = 0;
   while (originals[index] != &component) ++index;

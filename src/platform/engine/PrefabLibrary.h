@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <string>
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace hush {
 
@@ -18,7 +18,7 @@ struct PrefabDef {
 };
 
 class PrefabLibrary {
-public:
+ public:
   static PrefabLibrary& Get();
 
   // Checks the definition's shape and adds it, replacing one of the same name.
@@ -26,7 +26,7 @@ public:
   std::shared_ptr<const PrefabDef> Find(const std::string& name) const;
   void Clear() { _prefabs.clear(); }
 
-private:
+ private:
   std::map<std::string, std::shared_ptr<const PrefabDef>> _prefabs;
 };
 

@@ -12,8 +12,8 @@
 // scale, mesh, collider, components, children, prefab + override (see
 // Prefab.h). References: "@/A/B" or "@/A/B:Type" from the scene root, "@./B"
 // from the root of the prefab instance whose file holds the text.
-#include <string>
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace hush {
 
@@ -24,7 +24,7 @@ struct LoadResult {
 };
 
 class SceneFile {
-public:
+ public:
   // --- loading -------------------------------------------------------------------
   // Builds the file's objects into the active scene; prefab files are found
   // below the assets folder of the scene (the parent of its "scenes" folder).

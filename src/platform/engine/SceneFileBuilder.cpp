@@ -87,7 +87,8 @@ bool SceneFileBuilder::AddScene(const json& doc, const std::string& file) {
     static const std::set<std::string> known{"scene", "prefabs", "objects", "comment"};
     if (!known.contains(it.key())) return Fail({file, nullptr, "", it.key()}, "unknown key");
   }
-  if (doc.contains("scene") && !doc["scene"].is_string()) return Fail({file, nullptr, "", "scene"}, "expected a string");
+  if (doc.contains("scene") && !doc["scene"].is_string())
+    return Fail({file, nullptr, "", "scene"}, "expected a string");
   if (doc.contains("prefabs") && !LoadPrefabList(doc["prefabs"], ctx)) return false;
   if (!doc.contains("objects")) return true;
   const json& objects = doc["objects"];
@@ -112,8 +113,11 @@ bool SceneFileBuilder::LoadPrefabList(const json& list, const Context& ctx) {
     }
     if (!entry.is_string()) return Fail({ctx.file, nullptr, "", field}, "expected a prefab file path");
     const std::string rel = entry.get<std::string>();
+    // Each file once per build: prefab files may list each other (a flat and its door).
+    if (!_prefabFiles.insert(rel).second) continue;
     json def;
-    if (!ReadFile(_assetsRoot / rel, rel, def, error)) return Fail({"", nullptr, "", ""}, error + " (listed in " + ctx.file + ")");
+    if (!ReadFile(_assetsRoot / rel, rel, def, error))
+      return Fail({"", nullptr, "", ""}, error + " (listed in " + ctx.file + ")");
     if (!PrefabLibrary::Get().Add(def, rel, error)) return Fail({"", nullptr, "", ""}, error);
     // A prefab file may list the prefab files its own object uses.
     if (def.contains("prefabs") && !LoadPrefabList(def["prefabs"], {rel, nullptr, {}})) return false;
@@ -147,9 +151,8 @@ bool SceneFileBuilder::BuildObject(const json& j, Transform* parent, const Conte
 // Keys of the object format, applied in a fixed order: the object switches
 // off before it gets components, so nothing on an inactive object queues an Awake.
 bool SceneFileBuilder::ApplyKeys(GameObject& object, const json& j, const Context& ctx, bool overriding) {
-  static const std::set<std::string> known{"name",     "tag",       "layer",      "active",   "position",
-                                           "rotation", "scale",     "mesh",       "collider", "components",
-                                           "children", "comment"};
+  static const std::set<std::string> known{"name",  "tag",  "layer",    "active",     "position", "rotation",
+                                           "scale", "mesh", "collider", "components", "children", "comment"};
   for (auto it = j.begin(); it != j.end(); ++it)
     if (!known.contains(it.key()))
       return Fail({ctx.file, &object, "", it.key()},
@@ -193,9 +196,12 @@ bool SceneFileBuilder::ApplyTransform(GameObject& object, const json& j, const C
     Vector3 v;
     if (!FieldCodec<Vector3>::Read(j[key], v, reader)) return Fail({ctx.file, &object, "", key}, reader.error);
     const std::string k = key;
-    if (k == "position") t.SetLocalPosition(v);
-    else if (k == "rotation") t.SetLocalEulerAngles(v);
-    else t.SetLocalScale(v);
+    if (k == "position")
+      t.SetLocalPosition(v);
+    else if (k == "rotation")
+      t.SetLocalEulerAngles(v);
+    else
+      t.SetLocalScale(v);
   }
   return true;
 }
@@ -282,7 +288,8 @@ bool SceneFileBuilder::ApplyComponents(GameObject& object, const json& list, con
     Component* component = nullptr;
     if (!ApplyComponent(object, type, fields, ctx, overriding, type, &component)) return false;
     if (entry.contains("enabled")) {
-      if (!entry["enabled"].is_boolean()) return Fail({ctx.file, &object, "", type + ".enabled"}, "expected true or false");
+      if (!entry["enabled"].is_boolean())
+        return Fail({ctx.file, &object, "", type + ".enabled"}, "expected true or false");
       component->SetEnabled(entry["enabled"].get<bool>());
     }
   }
@@ -290,8 +297,7 @@ bool SceneFileBuilder::ApplyComponents(GameObject& object, const json& list, con
 }
 
 bool SceneFileBuilder::ApplyComponent(GameObject& object, const std::string& typeName, const json& fields,
-                                      const Context& ctx, bool overriding, const std::string& label,
-                                      Component** out) {
+                                      const Context& ctx, bool overriding, const std::string& label, Component** out) {
   const Registry& registry = Registry::Get();
   const TypeInfo* type = registry.Find(typeName);
   if (!type) return Fail({ctx.file, &object, "", label}, "unknown component type '" + typeName + "'");
@@ -314,8 +320,8 @@ bool SceneFileBuilder::ApplyComponent(GameObject& object, const std::string& typ
   return true;
 }
 
-bool SceneFileBuilder::SetField(Component& component, const TypeInfo& type, const std::string& field,
-                                const json& value, const Context& ctx, const std::string& label) {
+bool SceneFileBuilder::SetField(Component& component, const TypeInfo& type, const std::string& field, const json& value,
+                                const Context& ctx, const std::string& label) {
   const Place place{ctx.file, &component.gameObject(), "", label + "." + field};
   const FieldInfo* info = Registry::Get().FindField(type, field);
   if (!info) return Fail(place, "unknown field");
@@ -357,7 +363,8 @@ bool SceneFileBuilder::ApplyCollider(GameObject& object, const json& collider, c
   if (collider.contains("shape")) {
     const json& shape = collider["shape"];
     auto it = shape.is_string() ? types.find(shape.get<std::string>()) : types.end();
-    if (it == types.end()) return Fail({ctx.file, &object, "", "collider.shape"}, "expected \"box\", \"sphere\" or \"capsule\"");
+    if (it == types.end())
+      return Fail({ctx.file, &object, "", "collider.shape"}, "expected \"box\", \"sphere\" or \"capsule\"");
     typeName = it->second;
   }
   json fields = collider;

@@ -10,9 +10,10 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-#include <nlohmann/json.hpp>
 
 #include "platform/engine/Ref.h"
 #include "platform/engine/SceneFile.h"
@@ -28,7 +29,7 @@ struct PrefabDef;
 struct TypeInfo;
 
 class SceneFileBuilder {
-public:
+ public:
   explicit SceneFileBuilder(std::filesystem::path assetsRoot) : _assetsRoot(std::move(assetsRoot)) {}
 
   // Parses JSON text; a syntax error names the file and the line.
@@ -50,11 +51,11 @@ public:
   // One instance of a loaded prefab; `out` is its root.
   bool AddPrefabInstance(const std::string& name, Transform* parent, GameObject*& out);
 
-private:
+ private:
   // Where a piece of content sits, for error messages and "@./" references.
   struct Context {
     std::string file;
-    GameObject* prefabRoot = nullptr;  // the instance whose file holds the text
+    GameObject* prefabRoot = nullptr;      // the instance whose file holds the text
     std::vector<std::string> prefabChain;  // prefabs being built, to catch cycles
   };
   using Place = SceneFilePlace;
@@ -77,8 +78,8 @@ private:
   bool ApplyCollider(GameObject& object, const nlohmann::json& collider, const Context& ctx, bool overriding);
   // Finds (when overriding) or adds the component, then sets `fields`; `label`
   // prefixes field names in errors ("Door", "mesh", "collider").
-  bool ApplyComponent(GameObject& object, const std::string& typeName, const nlohmann::json& fields,
-                      const Context& ctx, bool overriding, const std::string& label, Component** out = nullptr);
+  bool ApplyComponent(GameObject& object, const std::string& typeName, const nlohmann::json& fields, const Context& ctx,
+                      bool overriding, const std::string& label, Component** out = nullptr);
   bool SetField(Component& component, const TypeInfo& type, const std::string& field, const nlohmann::json& value,
                 const Context& ctx, const std::string& label);
 
@@ -90,6 +91,7 @@ private:
 
   std::filesystem::path _assetsRoot;
   SceneFileRefs _refs;
+  std::set<std::string> _prefabFiles;  // read during this build
   std::vector<Ref<GameObject>> _built;  // creation order, to undo a failed build
   std::string _error;
 };

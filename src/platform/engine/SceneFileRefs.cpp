@@ -8,7 +8,7 @@ namespace hush {
 // Records references instead of resolving them; anything that is not a
 // reference at all is refused at once, where the error is clearest.
 class SceneFileRefs::Recorder : public FieldReader {
-public:
+ public:
   Recorder(SceneFileRefs& refs, Pending pattern) : _refs(refs), _pattern(std::move(pattern)) {}
 
   void Resolve(const std::string& ref, Assign assign) override {
@@ -22,7 +22,7 @@ public:
     _refs._pending.push_back(std::move(p));
   }
 
-private:
+ private:
   SceneFileRefs& _refs;
   Pending _pattern;
 };

@@ -3,17 +3,18 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
+#include <fstream>
 #include <thread>
 #include <unistd.h>
-#include <fstream>
 #include <gtest/gtest.h>
 
+#include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/audio/OpenALAudioBackend.h"
 #include "platform/audio/WavDecoder.h"
-#include "platform/audio/AudioMixer.h"
 #include "support/SimWorld.h"
 
 namespace hush {
@@ -25,18 +26,25 @@ fs::path WaveOutput() { return fs::temp_directory_path() / ("hush-openal-" + std
 
 // OpenAL Soft reads its configuration once per process, on first use, so the
 // wave driver is chosen before any test of this program opens a device.
-const bool waveDriverChosen = [] {
-  const fs::path conf = fs::temp_directory_path() / ("hush-openal-" + std::to_string(getpid()) + ".conf");
-  std::ofstream(conf) << "[general]\ndrivers = wave\n\n[wave]\nfile = " << WaveOutput().string() << "\n";
-  setenv("ALSOFT_CONF", conf.c_str(), 1);
-  setenv("ALSOFT_DRIVERS", "wave", 1);
-  return true;
-}();
+struct WaveDriverConfig {
+  fs::path file = fs::temp_directory_path() / ("hush-openal-" + std::to_string(getpid()) + ".conf");
+  WaveDriverConfig() {
+    std::ofstream(file) << "[general]\ndrivers = wave\n\n[wave]\nfile = " << WaveOutput().string() << "\n";
+    setenv("ALSOFT_CONF", file.c_str(), 1);
+    setenv("ALSOFT_DRIVERS", "wave", 1);
+  }
+  ~WaveDriverConfig() {
+    std::error_code ec;
+    fs::remove(file, ec);
+  }
+  bool chosen() const { return fs::exists(file); }
+};
+const WaveDriverConfig waveDriver;
 
 std::shared_ptr<AudioClip> Tone(float seconds, float amplitude) {
   PcmData pcm{1, 44100, {}};
   for (int i = 0; i < int(seconds * 44100); ++i)
-    pcm.samples.push_back(int16_t(std::lround(amplitude * 32767 * std::sin(2 * M_PI * 440 * i / 44100.0))));
+    pcm.samples.push_back(int16_t(std::lround(amplitude * 32767 * std::sin(2 * std::numbers::pi * 440 * i / 44100.0))));
   return std::make_shared<AudioClip>("tone", pcm);
 }
 
@@ -64,7 +72,7 @@ protected:
 };
 
 TEST_F(OpenALAudioBackendTest, APlayedToneReachesTheOutput) {
-  ASSERT_TRUE(waveDriverChosen);
+  ASSERT_TRUE(waveDriver.chosen());
   {
     auto backend = OpenALAudioBackend::Open();
     auto* openal = dynamic_cast<OpenALAudioBackend*>(backend.get());
