@@ -23,7 +23,7 @@ class ScoreService;
 class Text;
 
 class GameController : public SceneScript {
-public:
+ public:
   // The hub of the current scene; the last one created wins. Reads as empty
   // once its scene is gone, so never keep it across scenes.
   static inline Ref<GameController> Instance;
@@ -60,7 +60,7 @@ public:
   // The number of eliminations that makes the senior hold out the key.
   static constexpr int32_t KEY_HAND_ELIMINATIONS = 10;
 
-private:
+ private:
   void FindServices();
   void ShowNeighbors();
 };

@@ -11,7 +11,7 @@ namespace hush {
 class Text;
 
 class GameOver : public SceneScript {
-public:
+ public:
   // --- lifecycle ---------------------------------------------------------------
   void OnTriggerEnter(Collider& other) override;
 

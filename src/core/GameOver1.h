@@ -10,7 +10,7 @@ namespace hush {
 class Text;
 
 class GameOver1 : public SceneScript {
-public:
+ public:
   // --- lifecycle ---------------------------------------------------------------
   void OnTriggerEnter(Collider& other) override;
 

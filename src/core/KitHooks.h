@@ -12,7 +12,7 @@ class BreakableProp;
 class HealthComponent;
 
 class KitHooks {
-public:
+ public:
   // True when the current hub's super hit service had a hit armed and it was spent.
   static bool TrySpendSuperHit(HealthComponent& dying);
   // The after-break steps, in the order the game relies on.

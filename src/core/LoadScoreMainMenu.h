@@ -6,7 +6,7 @@
 namespace hush {
 
 class LoadScoreMainMenu : public SceneScript {
-public:
+ public:
   void Start() override;
 };
 

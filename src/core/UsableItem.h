@@ -9,7 +9,7 @@
 namespace hush {
 
 class UsableItem : public SceneScript {
-public:
+ public:
   virtual void Use() {}
 };
 

@@ -13,7 +13,7 @@ class ScoreService;
 class UIPopup;
 
 class ComboUIController : public SceneScript {
-public:
+ public:
   // --- lifecycle ---------------------------------------------------------------
   void OnEnable() override;
   void OnDisable() override;
@@ -26,7 +26,7 @@ public:
   Ref<HatredMeter> _hatred;
   Ref<UIPopup> _comboPopup;
 
-private:
+ private:
   // Runs inside the score's addition, before the meter is refilled.
   void OnScoreAdded(int32_t points);
   void OnHatredChanged(float value);

@@ -9,7 +9,7 @@
 namespace hush {
 
 class HatredMeter : public SceneScript {
-public:
+ public:
   // --- lifecycle ---------------------------------------------------------------
   void Update() override;
 
@@ -29,7 +29,7 @@ public:
   // Raised with the new value on every draining frame and on every fill.
   Event<float> OnChanged;
 
-private:
+ private:
   Vector3 _scale{1, 1, 1};
 };
 

@@ -6,7 +6,7 @@
 namespace hush {
 
 class HighScoreStore {
-public:
+ public:
   static constexpr const char* Key = "Score";
 
   // The stored best total (0 before the first game).

@@ -9,7 +9,7 @@
 namespace hush {
 
 class ScoreBreakable : public SceneScript {
-public:
+ public:
   // --- operations --------------------------------------------------------------
   // Adds the marker's kind, or `score` when the marker is left at Neighbor,
   // through the hub's score service (nothing without one).

@@ -18,7 +18,7 @@ class HatredMeter;
 class HealthComponent;
 
 class ScoreService : public SceneScript {
-public:
+ public:
   // --- lifecycle ---------------------------------------------------------------
   void OnEnable() override;
   void OnDisable() override;
@@ -41,7 +41,7 @@ public:
   Event<int32_t> OnScoreAdded;    // the points of one addition
   Event<int32_t> OnTotalChanged;  // the new total
 
-private:
+ private:
   void OnKitCharacterDied(HealthComponent& dead);
 
   int32_t _total = 0;

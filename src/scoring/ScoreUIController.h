@@ -13,7 +13,7 @@ class Text;
 class UIPopup;
 
 class ScoreUIController : public SceneScript {
-public:
+ public:
   // --- lifecycle ---------------------------------------------------------------
   void OnEnable() override;
   void OnDisable() override;
@@ -24,7 +24,7 @@ public:
   Ref<Text> _overallScoreTxt;
   Ref<UIPopup> _scorePopup;
 
-private:
+ private:
   void OnScoreAdded(int32_t points);
   void ShowTotal(int32_t total);
 

@@ -22,7 +22,8 @@ Vector2 NormalisedCentre(const RectTransform& element) {
 // Rectangles must reflect this frame's layout before we read the flight's ends.
 void RebuildAllCanvases() {
   for (Canvas* canvas : FindObjectsOfType<Canvas>())
-    if (RectTransform* root = canvas->GetComponent<RectTransform>()) LayoutRebuilder::ForceRebuildLayoutImmediate(*root);
+    if (RectTransform* root = canvas->GetComponent<RectTransform>())
+      LayoutRebuilder::ForceRebuildLayoutImmediate(*root);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ class RectTransform;
 class Text;
 
 class UIPopup : public SceneScript {
-public:
+ public:
   static constexpr float MIN_DURATION = 0.05f;
 
   // --- lifecycle ---------------------------------------------------------------
@@ -38,7 +38,7 @@ public:
   float _duration = 1.2f;      // seconds, at least MIN_DURATION
   float _defaultStartDelay = 0;
 
-private:
+ private:
   Routine Play(float duration, float startDelay);
 
   Ref<RectTransform> _rt;

@@ -12,7 +12,7 @@ namespace hush {
 // Records the key hand being switched on, and whether the way to the end was
 // already open at that moment.
 class KeyHandProbe : public SceneScript {
-public:
+ public:
   int enabled = 0;
   bool endOpenAtFirstCall = false;
   Ref<GameObject> end;
@@ -36,12 +36,13 @@ class StandIn : public SceneScript {};
 template <int N>
 Component& AddByTypeName(GameObject& object, const std::string& typeName) {
   if (!Registry::Get().Find(typeName))
-    Registry::Get().Add<StandIn<N>>(typeName, +[](TypeBuilder<StandIn<N>>& type) { type.template Base<SceneScript>(); });
+    Registry::Get().Add<StandIn<N>>(
+        typeName, +[](TypeBuilder<StandIn<N>>& type) { type.template Base<SceneScript>(); });
   return Registry::Get().Find(typeName)->add(object);
 }
 
 class GameControllerTest : public SimWorld {
-protected:
+ protected:
   // Made on an inactive object, so its fields can be set as a scene would before it wakes.
   GameController& MakeHub(const std::function<void(GameController&)>& sceneFields = nullptr) {
     GameObject& object = Make("Hub");

@@ -1,7 +1,7 @@
 // The two end screens and the main menu's best-score label.
-#include <bit>
-
 #include <gtest/gtest.h>
+
+#include <bit>
 
 #include "core/GameController.h"
 #include "core/GameOver.h"
@@ -19,13 +19,27 @@ namespace hush {
 namespace {
 
 class EndScreenTest : public SimWorld {
-protected:
+ protected:
   EndScreenTest() {
     gui.SetActive(false);
     score.Add(ScoreType::Neighbor);
     score.Add(ScoreType::Prop);  // 100 + 50 with no meter
     Make<GameController>("Hub").scoreService = &score;
-    player.gameObject().SetTag("Player");
+  }
+
+  // A walk-in trigger volume far from everything else.
+  GameObject& Zone(const std::string& name, Vector3 position) {
+    GameObject& zone = Make(name, position);
+    BoxCollider& volume = zone.AddComponent<BoxCollider>();
+    volume.isTrigger = true;
+    volume.size = {2, 2, 2};
+    return zone;
+  }
+
+  // Something that is not the player wanders into the volume.
+  void CatEnters(GameObject& zone) {
+    Make<BoxCollider>("Cat", zone.transform().position()).size = {0.5f, 0.5f, 0.5f};
+    Step(1, Time::fixedDeltaTime());
   }
 
   bool Paused() const { return std::bit_cast<uint32_t>(Time::timeScale()) == 1u; }
@@ -34,25 +48,23 @@ protected:
   GameObject& gui = Make("EndScreen");
   Text& scoreTxt = Make<Text>("ScoreText");
   Text& message = Make<Text>("Message");
-  BoxCollider& player = Make<BoxCollider>("Player");
-  BoxCollider& cat = Make<BoxCollider>("Cat");
 };
 
 class GameOverTest : public EndScreenTest {
-protected:
-  GameOver& MakeZone(int32_t eliminated, int32_t amount) {
-    GameOver& zone = Make<GameOver>("Zone");
+ protected:
+  GameObject& MakeZone(int32_t eliminated, int32_t amount) {
+    GameObject& object = Zone("Zone", {20, 0, 0});
+    GameOver& zone = object.AddComponent<GameOver>();
     zone.soundsEliminated = eliminated;
     zone.amountSounds = amount;
     zone.gameOverGui = &gui;
     zone.scoreTxt = &scoreTxt;
-    return zone;
+    return object;
   }
 };
 
 TEST_F(GameOverTest, ThePlayerWithEverySoundSilencedStopsTheWorldAndSeesTheScore) {
-  GameOver& zone = MakeZone(7, 7);
-  zone.OnTriggerEnter(player);
+  Enter(MakeZone(7, 7));
   EXPECT_TRUE(Paused());  // the smallest positive float, not 0
   EXPECT_GT(Time::timeScale(), 0.0f);
   EXPECT_TRUE(gui.activeSelf());
@@ -60,26 +72,28 @@ TEST_F(GameOverTest, ThePlayerWithEverySoundSilencedStopsTheWorldAndSeesTheScore
 }
 
 TEST_F(GameOverTest, AnUnfinishedCountOrAnotherColliderChangesNothing) {
-  MakeZone(6, 7).OnTriggerEnter(player);
-  MakeZone(7, 7).OnTriggerEnter(cat);
+  GameObject& unfinished = MakeZone(6, 7);
+  Enter(unfinished);
+  Leave(unfinished);
+  CatEnters(MakeZone(7, 7));
   EXPECT_EQ(Time::timeScale(), 1.0f);
   EXPECT_FALSE(gui.activeSelf());
   EXPECT_EQ(scoreTxt.text, "");
 }
 
 class GameOver1Test : public EndScreenTest {
-protected:
+ protected:
   GameOver1Test() {
     message.SetText("You silenced the building.");
     ending.gameOverGui = &gui;
     ending.scoreTxt = &scoreTxt;
     ending.text = &message;
   }
-  GameOver1& ending = Make<GameOver1>("FinalZone");
+  GameOver1& ending = Zone("FinalZone", {-20, 0, 0}).AddComponent<GameOver1>();
 };
 
 TEST_F(GameOver1Test, WalkingInKeepsTheScenesMessageAndReportsTheEnding) {
-  ending.OnTriggerEnter(player);
+  Enter(ending.gameObject());
   EXPECT_EQ(analytics.events(), std::vector<std::string>{"Congratulations GameOver"});
   EXPECT_EQ(message.text, "You silenced the building.");
   EXPECT_TRUE(Paused());
@@ -96,7 +110,7 @@ TEST_F(GameOver1Test, TheBombEndingReplacesTheMessageWithoutTheWalkInEvent) {
 }
 
 TEST_F(GameOver1Test, OnlyThePlayerEndsTheGame) {
-  ending.OnTriggerEnter(cat);
+  CatEnters(ending.gameObject());
   EXPECT_TRUE(analytics.events().empty());
   EXPECT_FALSE(gui.activeSelf());
   EXPECT_EQ(Time::timeScale(), 1.0f);

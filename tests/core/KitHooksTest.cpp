@@ -17,13 +17,13 @@ std::vector<std::string> g_order;
 
 // Hears "Broke" on the prop.
 class BrokeProbe : public SceneScript {
-public:
+ public:
   void Broke() { g_order.push_back("broke"); }
 };
 
 // Notices its object being switched off (the dust) or on (the way to the end).
 class ActiveProbe : public SceneScript {
-public:
+ public:
   std::string onName, offName;
   void OnEnable() override {
     if (!onName.empty()) g_order.push_back(onName);
@@ -35,13 +35,13 @@ public:
 
 // Stands in for the painting until the real one is registered.
 class PaintProbe : public SceneScript {
-public:
+ public:
   void LetsPaint() { g_order.push_back("paint"); }
 };
 
 // Stands in for the super hit service: publishes IsReady, spends on TryConsume.
 class FistProbe : public SceneScript {
-public:
+ public:
   bool ready = false;
   bool IsReady() const { return ready; }
   bool TryConsume() {
@@ -65,14 +65,12 @@ HUSH_REGISTER(FistProbe) {
   type.Property("IsReady", &FistProbe::IsReady);
   type.Op("TryConsume", &FistProbe::TryConsume);
 }
-HUSH_REGISTER(BareFistProbe) {
-  type.Op("TryConsume", static_cast<bool (BareFistProbe::*)()>(&FistProbe::TryConsume));
-}
+HUSH_REGISTER(BareFistProbe) { type.Op("TryConsume", static_cast<bool (BareFistProbe::*)()>(&FistProbe::TryConsume)); }
 
 namespace {
 
 class KitHooksTest : public SimWorld {
-protected:
+ protected:
   KitHooksTest() {
     g_order.clear();
     score.OnScoreAdded.Add([](int32_t points) { g_order.push_back("score " + std::to_string(points)); });
@@ -90,10 +88,11 @@ protected:
     prop.AddComponent<ScoreBreakable>();
     prop.AddComponent<NoiseSource>();
     if (!Registry::Get().Find("Painting"))
-      Registry::Get().Add<PaintProbe>("Painting", +[](TypeBuilder<PaintProbe>& type) {
-        type.Base<SceneScript>();
-        type.Op("LetsPaint", &PaintProbe::LetsPaint);
-      });
+      Registry::Get().Add<PaintProbe>(
+          "Painting", +[](TypeBuilder<PaintProbe>& type) {
+            type.Base<SceneScript>();
+            type.Op("LetsPaint", &PaintProbe::LetsPaint);
+          });
     if (Registry::Get().Find("Painting")->type == typeid(PaintProbe)) Registry::Get().Find("Painting")->add(prop);
     GameObject& dust = Make("Dust", {}, &prop.transform());
     dust.AddComponent<ParticleSystem>();

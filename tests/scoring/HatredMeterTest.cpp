@@ -14,7 +14,7 @@ namespace hush {
 namespace {
 
 class HatredMeterTest : public SimWorld {
-protected:
+ protected:
   // Frames until the meter reads 0, at most `limit`.
   int FramesUntilEmpty(int limit) {
     for (int frames = 1; frames <= limit; ++frames) {
@@ -96,7 +96,7 @@ TEST_F(HatredMeterTest, AMeterAboveOneFromTheSceneIsClampedOnItsFirstFrame) {
 // --- combos ---------------------------------------------------------------------
 
 class ComboTest : public SimWorld {
-protected:
+ protected:
   ComboTest() {
     score._hatred = &meter;
     GameObject& origin = Make("Origin");

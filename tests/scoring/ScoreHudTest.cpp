@@ -1,7 +1,7 @@
 // The score HUD and the flying popup it and the combo counter use.
-#include <optional>
-
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include "platform/engine/Registry.h"
 #include "platform/engine/Time.h"
@@ -17,7 +17,7 @@ namespace hush {
 namespace {
 
 class ScoreHudTest : public SimWorld {
-protected:
+ protected:
   ScoreHudTest() {
     hud.AddComponent<Canvas>();
     origin = &Element("Origin", {-300, -200});

@@ -16,7 +16,7 @@ namespace hush {
 
 // Stands in for the super hit service: publishes IsReady and spends on TryConsume.
 class ArmedFist : public SceneScript {
-public:
+ public:
   bool ready = false;
   int consumed = 0;
   bool IsReady() const { return ready; }
@@ -37,7 +37,7 @@ HUSH_REGISTER(ArmedFist) {
 namespace {
 
 class ScoreServiceTest : public SimWorld {
-protected:
+ protected:
   ScoreServiceTest() { score._hatred = &hatred; }
 
   GameController& MakeHub() {

@@ -133,4 +133,61 @@ def sun():
 
 
 def objects(layout):
-    return [sun()] + [floor(n) for n in FLOORS] + [roof(), obj("Lift", (LIFT_CENTRE[0], 0, LIFT_CENTRE[1]))]
+    shell = [sun()] + [floor(n) for n in FLOORS] + [roof(), obj("Lift", (LIFT_CENTRE[0], 0, LIFT_CENTRE[1]))]
+    return shell + [player(), hud()] + first_props()
+
+
+def player():
+    """The first-person rig: walker on a capsule, camera pivot at eye height,
+    the camera with ears and the use action, and empty hands."""
+    camera = obj("MainCamera", tag="MainCamera", components=[
+        component("Camera", fieldOfView=70, nearClipPlane=0.05, farClipPlane=80, clearColor=[0.05, 0.05, 0.1, 1]),
+        component("AudioListener"),
+        component("PlayerUse", reach=2.5, useMarker=ref("HUD/Crosshair/Use", "Image"),
+                  ladderMarker=ref("HUD/Crosshair/Ladder", "Image"),
+                  lockedLadderMarker=ref("HUD/Crosshair/LadderLocked", "Image")),
+    ], children=[obj("WeaponPivot", (0.25, -0.25, 0.4), components=[component("WeaponAimer")], children=[
+        obj("Fists", components=[
+            component("KitWeapon", haveWeapon=True, weaponNumber=1, droppable=False, addsToTotalWeapons=False,
+                      damage=40, range=1.9, swingSound="sounds/punch_swing.wav", hitSound="sounds/punch_hit.wav",
+                      audioSource=ref("Player/CameraPivot/MainCamera/WeaponPivot/Fists", "AudioSource")),
+            component("AudioSource", playOnAwake=False, spatialBlend=0),
+        ]),
+    ])])
+    pivot = obj("CameraPivot", (0, 1.6, 0), components=[component("PlayerCamera")], children=[camera])
+    return obj("Player", player_position(), tag="Player", layer=PLAYER_LAYER, components=[
+        component("CharacterController", height=1.8, radius=0.35, center=[0, 0.9, 0], stepOffset=0.3),
+        component("PlayerInput"), component("PlayerWalker"), component("PlayerAvatar"),
+    ], children=[pivot])
+
+
+def hud():
+    """The HUD canvas; the crosshair's three aim markers belong to the use action."""
+    crosshair = ui("Crosshair", size=(24, 24), children=[
+        ui("Dot", size=(4, 4), components=[image((1, 1, 1, 0.8), raycastTarget=False)]),
+        ui("Use", size=(18, 18), components=[image((0.4, 1, 0.4, 0.9), raycastTarget=False)], active=False),
+        ui("Ladder", size=(18, 18), components=[image((0.4, 0.7, 1, 0.9), raycastTarget=False)], active=False),
+        ui("LadderLocked", size=(18, 18), components=[image((1, 0.3, 0.3, 0.9), raycastTarget=False)],
+           active=False),
+    ])
+    return obj("HUD", components=[component("Canvas", referenceResolution=[1280, 720])], children=[crosshair])
+
+
+def first_props():
+    """Something to break and somebody to knock out on the starting floor."""
+    y = floor_y(START_FLOOR)
+    vase = obj("Vase", (-6.0, y + 0.45, 1.0), mesh=mesh("cylinder", (0.35, 0.9, 0.35), (0.2, 0.45, 0.8, 1)),
+               collider={"shape": "box", "size": [0.35, 0.9, 0.35]},
+               components=[component("BreakableProp", breakSound=ref("Vase", "AudioSource")),
+                           component("AudioSource", clip="sounds/vase_break.wav", playOnAwake=False,
+                                     spatialBlend=1)])
+    x0, x1, z0, z1, *_ = FLATS[3]
+    resident = obj("Brawler", ((x0 + x1) / 2 - 3, y, (z0 + z1) / 2), components=[
+        component("CharacterController", height=1.8, radius=0.35, center=[0, 0.9, 0]),
+        component("HealthComponent", health=60, maxHealth=60),
+        component("NpcBrain", wait=True, sightRange=8, attackRange=1.4, speed=2.2, damage=5),
+    ], children=[
+        obj("Body", (0, 0.9, 0), mesh=mesh("capsule", (0.7, 1.8, 0.7), (0.75, 0.35, 0.3, 1))),
+        obj("Head", (0, 1.65, 0.1), mesh=mesh("sphere", (0.35, 0.35, 0.35), (0.9, 0.75, 0.6, 1))),
+    ])
+    return [vase, resident]

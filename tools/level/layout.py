@@ -128,3 +128,24 @@ def call(target, op, arg=None):
 def span_box(name, x0, x1, y0, y1, z0, z1, color, **kw):
     """A block given by its extents instead of its centre."""
     return box(name, ((x0 + x1) / 2, (y0 + y1) / 2, (z0 + z1) / 2), (x1 - x0, y1 - y0, z1 - z0), color, **kw)
+
+
+def ui(name, anchor=(0.5, 0.5), pos=(0, 0), size=(100, 30), pivot=None, anchor_max=None, components=None,
+       children=None, active=True):
+    """A UI element: a RectTransform plus the given components, under the HUD canvas."""
+    rect = component("RectTransform", anchorMin=list(anchor), anchorMax=list(anchor_max or anchor),
+                     anchoredPosition=list(pos), sizeDelta=list(size), pivot=list(pivot or (0.5, 0.5)))
+    return obj(name, components=[rect] + (components or []), children=children, active=active)
+
+
+def text(value, size=24, color=(1, 1, 1, 1), alignment=4):
+    return component("Text", text=value, fontSize=size, color=list(color), alignment=alignment)
+
+
+def image(color=(1, 1, 1, 1), **fields):
+    return component("Image", color=list(color), **fields)
+
+
+def player_position():
+    x, z = STAIR_LANDING[0] + 6.0, 0.0
+    return (x, floor_y(START_FLOOR), z)

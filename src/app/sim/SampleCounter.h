@@ -12,7 +12,7 @@
 namespace hush {
 
 class SampleCounter : public SceneScript {
-public:
+ public:
   // --- lifecycle -------------------------------------------------------------
   void OnTriggerEnter(Collider& other) override;
 

@@ -83,7 +83,8 @@ bool SimActions::Call(const SimStep& step) {
     GameObject* object = ObjectOf(step.ref, context);
     if (!object) return false;
     for (const auto& c : object->components())
-      if (const TypeInfo* type = registry.TypeOf(*c); type && registry.FindOp(*type, step.op)) targets.push_back(c.get());
+      if (const TypeInfo* type = registry.TypeOf(*c); type && registry.FindOp(*type, step.op))
+        targets.push_back(c.get());
   }
   const bool found = !targets.empty() && registry.FindOp(*registry.TypeOf(*targets.front()), step.op);
   if (!found) return Fail(context, "no operation '" + step.op + "' there");
@@ -123,7 +124,8 @@ bool SimActions::Use(const SimStep& step, GameObject& target) {
 // A click as a player's finger would give it: on the object's button (or
 // toggle, slider), and only while it can be used.
 bool SimActions::Press(const SimStep& step, GameObject& target) {
-  if (!UISystem::Press(target)) return Fail(step.Describe(), "nothing on " + target.Path() + " can be pressed now");
+  if (!UISystem::Press(target))
+    return Fail(step.Describe(), target.Path() + " cannot be pressed now: no usable button or toggle on it");
   return true;
 }
 
@@ -133,9 +135,12 @@ bool SimActions::Read(const SimRef& ref, json& value, const std::string& context
   if (ref.typeName.empty()) {
     GameObject* object = ObjectOf(ref, context);
     if (!object) return false;
-    if (ref.member == "active") value = object->activeSelf();
-    else if (ref.member == "position") value = FieldCodec<Vector3>::Write(object->transform().position());
-    else return Fail(context, "an object offers only .active and .position");
+    if (ref.member == "active")
+      value = object->activeSelf();
+    else if (ref.member == "position")
+      value = FieldCodec<Vector3>::Write(object->transform().position());
+    else
+      return Fail(context, "an object offers only .active and .position");
     return true;
   }
   Component* component = ComponentOf(ref, context);

@@ -2,8 +2,8 @@
 // SimActions: carries out scenario steps and dumps on the running scene. A
 // step whose target is missing right now is reported as an error line and
 // skipped; the run goes on, as the game would.
-#include <string>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "app/sim/SimScenario.h"
 #include "app/sim/SimTrace.h"
@@ -14,7 +14,7 @@ class Component;
 class GameObject;
 
 class SimActions {
-public:
+ public:
   explicit SimActions(SimTrace& trace) : _trace(trace) {}
 
   // False when the step could not be carried out (already reported).
@@ -22,7 +22,7 @@ public:
   // Prints {"kind":"dump","ref":...,"value":...} for the reference now.
   bool Dump(const SimRef& ref);
 
-private:
+ private:
   bool Set(const SimStep& step);
   bool Call(const SimStep& step);
   bool Move(GameObject& object, Vector3 to);

@@ -22,14 +22,17 @@ namespace hush {
 namespace {
 
 // Steps and frames meet on float times; a hair of slack keeps a step at t = 1
-// from slipping a frame because sixty 1/60 s deltas sum to 0.99999994.
+// from slipping a frame at --fps 50, where fifty float 0.02 s deltas sum to 0.99999998.
 constexpr double DUE_SLACK = 1e-5;
 
 const char* KindOf(LogLevel level) {
   switch (level) {
-    case LogLevel::Warning: return "warn";
-    case LogLevel::Error: return "error";
-    default: return "log";
+    case LogLevel::Warning:
+      return "warn";
+    case LogLevel::Error:
+      return "error";
+    default:
+      return "log";
   }
 }
 
@@ -62,15 +65,17 @@ int SimRunner::Run() {
 void SimRunner::Hook() {
   _stderrWas = Log::StderrEnabled();
   Log::SetStderr(false);  // the trace carries every line
-  _logListener = Log::AddListener(
-      [this](LogLevel level, const std::string& text) { _trace.Line(KindOf(level), {{"text", text}}); });
-  _analyticsListener = Analytics::AddListener([this](const std::string& name) { _trace.Line("analytics", {{"name", name}}); });
+  _logListener = Log::AddListener([this](LogLevel level, const std::string& text) {
+    _trace.Line(KindOf(level), {{"text", text}});
+  });
+  _analyticsListener = Analytics::AddListener([this](const std::string& name) {
+    _trace.Line("analytics", {{"name", name}});
+  });
   AudioSystem& audio = _engine->System<AudioSystem>();
   audio.SetBackend(std::make_unique<NullAudioBackend>());  // no device: the trace is the sound
-  _soundListener = audio.onSoundStarted.Add(
-      [this](const AudioSource& source, const AudioClip& clip) {
-        _trace.Line("sound", {{"clip", clip.name()}, {"object", source.gameObject().Path()}});
-      });
+  _soundListener = audio.onSoundStarted.Add([this](const AudioSource& source, const AudioClip& clip) {
+    _trace.Line("sound", {{"clip", clip.name()}, {"object", source.gameObject().Path()}});
+  });
 }
 
 void SimRunner::Unhook() {
@@ -157,8 +162,6 @@ void SimRunner::RunDueSteps() {
   }
 }
 
-bool SimRunner::StepsLeft() const {
-  return std::find(_done.begin(), _done.end(), false) != _done.end();
-}
+bool SimRunner::StepsLeft() const { return std::find(_done.begin(), _done.end(), false) != _done.end(); }
 
 }  // namespace hush

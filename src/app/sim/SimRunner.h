@@ -19,7 +19,7 @@ namespace hush {
 class Engine;
 
 class SimRunner {
-public:
+ public:
   static constexpr int EXIT_OK = 0;
   static constexpr int EXIT_BAD_INPUT = 2;
   static constexpr float DEFAULT_SECONDS = 10;  // without a scenario
@@ -36,7 +36,7 @@ public:
   // After Run, the engine still holds the final scene for a caller to inspect.
   Engine& engine() { return *_engine; }
 
-private:
+ private:
   void Hook();
   void Unhook();
   bool LoadInputs();

@@ -88,7 +88,8 @@ bool SimScenario::ParseAction(const json& j, SimStep& step, std::string& field, 
   }
   static const std::set<std::string> withRef{"set", "call", "move", "enter", "use", "press", "dump"};
   if (!withRef.contains(a))
-    return fail("do", "unknown action '" + a + "' (set, call, move, enter, use, press, hold, release, timescale, dump)");
+    return fail("do",
+                "unknown action '" + a + "' (set, call, move, enter, use, press, hold, release, timescale, dump)");
   if (ref.text.empty()) return fail("ref", "expected a reference");
   if (a == "set" || a == "dump") {
     if (ref.member.empty() && (a == "set" || ref.typeName.empty()))

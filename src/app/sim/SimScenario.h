@@ -6,9 +6,9 @@
 // A step runs between frames, at the first one at or after its t (scaled game
 // time, or real time with "real": true). Everything that can be checked
 // without the scene is checked on reading, so a typo stops the run at once.
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-#include <nlohmann/json.hpp>
 
 #include "app/sim/SimRef.h"
 #include "platform/math/Vector3.h"
@@ -32,12 +32,12 @@ struct SimStep {
 };
 
 class SimScenario {
-public:
+ public:
   static bool Load(const std::string& path, std::vector<SimStep>& steps, std::string& error);
   static bool Parse(const nlohmann::json& doc, const std::string& file, std::vector<SimStep>& steps,
                     std::string& error);
 
-private:
+ private:
   static bool ParseStep(const nlohmann::json& j, SimStep& step, std::string& field, std::string& error);
   static bool ParseAction(const nlohmann::json& j, SimStep& step, std::string& field, std::string& error);
 };

@@ -6,15 +6,15 @@
 // they are written whole, stamped with the time of the last frame.
 #include <atomic>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
 #include <thread>
-#include <nlohmann/json.hpp>
 
 namespace hush {
 
 class SimTrace {
-public:
+ public:
   explicit SimTrace(std::ostream& out) : _out(out), _mainThread(std::this_thread::get_id()) {}
 
   // Writes one line of the given kind ("log", "dump", ...) with `fields` after it.
@@ -28,7 +28,7 @@ public:
   // not "0.699999988079071"), so dumps compare the way a designer writes them.
   static nlohmann::json Tidy(const nlohmann::json& value);
 
-private:
+ private:
   std::ostream& _out;
   std::mutex _mutex;
   std::thread::id _mainThread;

@@ -1,8 +1,8 @@
 // hush-sim: runs a scene headless with a scenario and prints a JSON-lines trace.
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-#include <nlohmann/json.hpp>
 
 #include "app/sim/SimOptions.h"
 #include "app/sim/SimRunner.h"

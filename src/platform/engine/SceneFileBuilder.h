@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <set>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -91,7 +91,7 @@ class SceneFileBuilder {
 
   std::filesystem::path _assetsRoot;
   SceneFileRefs _refs;
-  std::set<std::string> _prefabFiles;  // read during this build
+  std::set<std::string> _prefabFiles;   // read during this build
   std::vector<Ref<GameObject>> _built;  // creation order, to undo a failed build
   std::string _error;
 };

@@ -36,9 +36,7 @@ Look LookOf(const GameObject& prop) {
 }
 
 // Corners of the prop's box, cycled: neighbouring pieces start apart.
-Vector3 CornerDirection(int i) {
-  return {(i & 1) ? 1.0f : -1.0f, (i & 2) ? 1.0f : -1.0f, (i & 4) ? 1.0f : -1.0f};
-}
+Vector3 CornerDirection(int i) { return {(i & 1) ? 1.0f : -1.0f, (i & 2) ? 1.0f : -1.0f, (i & 4) ? 1.0f : -1.0f}; }
 
 }  // namespace
 
@@ -91,10 +89,10 @@ void BreakableProp::SpawnPieces() {
   const Vector3 pieceSize = Vector3::Max(look.bounds.extents * 0.9f, {0.02f, 0.02f, 0.02f});
   for (int i = 0; i < count; ++i) {
     const Vector3 corner = CornerDirection(i);
-    const float layer = static_cast<float>(i / 8);
+    const int layer = i / 8;  // whole layers of eight
     GameObject& piece = GameObject::Create("Piece" + std::to_string(i), &heap.transform());
     piece.transform().SetPosition(look.bounds.center + Vector3::Scale(corner, look.bounds.extents * 0.5f) +
-                                  Vector3::up() * (layer * look.bounds.size().y));
+                                  Vector3::up() * (static_cast<float>(layer) * look.bounds.size().y));
 
     MeshRenderer& renderer = piece.AddComponent<MeshRenderer>();
     renderer.shape = MeshShape::Box;

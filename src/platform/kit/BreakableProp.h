@@ -15,7 +15,7 @@ namespace hush {
 class AudioSource;
 
 class BreakableProp : public SceneScript {
-public:
+ public:
   // --- lifecycle ---------------------------------------------------------------
   void FixedUpdate() override;
 
@@ -42,7 +42,7 @@ public:
   // not know about scores or noise sources).
   static inline std::function<void(BreakableProp&)> afterDamageBreak;
 
-private:
+ private:
   void HideWhole();
   void SpawnPieces();
 

@@ -7,7 +7,7 @@
 namespace hush {
 
 class BrokenPieces : public SceneScript {
-public:
+ public:
   void Update() override;
 
   float lifetime = 8;  // seconds of game time

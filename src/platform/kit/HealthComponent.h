@@ -16,7 +16,7 @@ namespace hush {
 class Rigidbody;
 
 class HealthComponent : public SceneScript {
-public:
+ public:
   // --- operations --------------------------------------------------------------
   // One blow. `bodyPart` (may be null) is the rigid body that was struck; a
   // positive `force` pushes it along `direction`.
@@ -47,7 +47,7 @@ public:
   // Called once per death, before any death event; true means it was spent.
   static inline std::function<bool(HealthComponent&)> trySpendSuperHit;
 
-private:
+ private:
   void Die(Vector3 direction, Rigidbody* bodyPart, float force);
   void GoLimp(Vector3 direction, Rigidbody* bodyPart, float force);
 

@@ -11,8 +11,8 @@ class Transform;
 
 struct HitInfo {
   float damage = 0;
-  Vector3 direction;      // the blow's direction in world space
-  Vector3 point;          // where it landed, in world space
+  Vector3 direction;  // the blow's direction in world space
+  Vector3 point;      // where it landed, in world space
   Transform* attacker = nullptr;
   bool byPlayer = false;
 };

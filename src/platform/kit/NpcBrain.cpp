@@ -19,12 +19,9 @@ constexpr float EYE_HEIGHT = 1.6f;
 constexpr float GROUND_STICK_SPEED = -2;
 }  // namespace
 
-void NpcBrain::Awake() {
+void NpcBrain::Start() {
   _health.Reset(GetComponent<HealthComponent>());
   _controller.Reset(GetComponent<CharacterController>());
-}
-
-void NpcBrain::Start() {
   if (target) return;
   if (GameObject* player = FindWithTag("Player")) target.Reset(&player->transform());
 }

@@ -20,7 +20,6 @@ class PlayerAvatar;
 class NpcBrain : public SceneScript {
 public:
   // --- lifecycle -------------------------------------------------------------
-  void Awake() override;
   void Start() override;
   void Update() override;
 

@@ -17,7 +17,8 @@ namespace {
 constexpr float GROUND_STICK_SPEED = -2;
 }  // namespace
 
-void PlayerWalker::Awake() {
+// Start, not Awake: a rig built in code adds its parts one after another.
+void PlayerWalker::Start() {
   _controller.Reset(GetComponent<CharacterController>());
   _input.Reset(GetComponent<PlayerInput>());
   _avatar.Reset(GetComponent<PlayerAvatar>());
@@ -28,31 +29,38 @@ void PlayerWalker::Awake() {
 }
 
 void PlayerWalker::Update() {
-  const float dt = Time::deltaTime();
-  const bool alive = !_avatar || !_avatar->isDead();
-  const bool listening = _input && alive;
+  const bool listening = ReadIntent();
+  // The floor may have moved under us since the last step (a lift ride).
+  const Vector3 carried = PlatformDelta();
+  if (carried.SqrMagnitude() > 0) transform().Translate(carried);
+  if (listening && grounded && !_crouched && _input->ConsumePress("jump")) {
+    _verticalSpeed = jumpSpeed;
+    _jumping = true;
+  }
+  MoveBody(Time::deltaTime());
+}
+
+// This frame's input into the flags others read; false when nobody steers.
+bool PlayerWalker::ReadIntent() {
+  const bool listening = _input && (!_avatar || !_avatar->isDead());
   const Vector2 move = listening ? _input->Move() : Vector2{};
   inputX = move.x;
   inputY = move.y;
   sprintActive = listening && _input->Held("run");
   UpdateCrouch(listening && _input->Held("crouch"));
   canRun = sprintActive && grounded && inputY > 0 && !_crouched && !holdingObject;
+  return listening;
+}
 
-  // The floor may have moved under us since the last step (a lift ride).
-  const Vector3 carried = PlatformDelta();
-  if (carried.SqrMagnitude() > 0) transform().Translate(carried);
-
-  if (listening && grounded && !_crouched && _input->ConsumePress("jump")) {
-    _verticalSpeed = jumpSpeed;
-    _jumping = true;
-  }
+void PlayerWalker::MoveBody(float dt) {
   UpdateVertical(dt);
-  const Vector3 horizontal = DesiredHorizontal();
-  _velocity = horizontal + Vector3{0, _verticalSpeed, 0};
+  _velocity = DesiredHorizontal() + Vector3{0, _verticalSpeed, 0};
   if (!_controller || dt <= 0) return;
-
+  const bool wasGrounded = grounded;
   const CollisionFlags flags = _controller->Move(_velocity * dt);
   grounded = _controller->isGrounded();
+  // Walking off an edge starts the fall from rest, not at the stick speed.
+  if (wasGrounded && !grounded && !_jumping) _verticalSpeed = 0;
   if (grounded && _verticalSpeed < 0) {
     _verticalSpeed = GROUND_STICK_SPEED;
     _jumping = false;
@@ -104,13 +112,15 @@ bool PlayerWalker::HeadRoom(float rise) const {
 Vector3 PlayerWalker::PlatformDelta() const {
   const Transform* platform = _platform.Get();
   if (!platform) return {};
-  return platform->TransformPoint(_platformAnchor) - transform().position();
+  return platform->TransformPoint(_platformAnchor) - _platformPoint;
 }
 
 void PlayerWalker::RememberPlatform() {
   Collider* ground = grounded ? _controller->groundCollider() : nullptr;
   _platform.Reset(ground ? &ground->transform() : nullptr);
-  if (ground) _platformAnchor = ground->transform().InverseTransformPoint(transform().position());
+  if (!ground) return;
+  _platformPoint = transform().position();
+  _platformAnchor = ground->transform().InverseTransformPoint(_platformPoint);
 }
 
 HUSH_REGISTER(PlayerWalker) {

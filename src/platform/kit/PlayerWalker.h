@@ -16,7 +16,7 @@ class PlayerInput;
 class PlayerWalker : public SceneScript {
 public:
   // --- lifecycle -------------------------------------------------------------
-  void Awake() override;
+  void Start() override;
   void Update() override;
 
   // --- queries -------------------------------------------------------------------
@@ -45,6 +45,8 @@ public:
   float inputX = 0, inputY = 0;  // this frame's sideways and forward input
 
 private:
+  bool ReadIntent();
+  void MoveBody(float dt);
   Vector3 DesiredHorizontal() const;
   void UpdateCrouch(bool wantsCrouch);
   bool HeadRoom(float rise) const;
@@ -57,6 +59,7 @@ private:
   Ref<PlayerAvatar> _avatar;
   Ref<Transform> _platform;     // what the feet stood on after the last move
   Vector3 _platformAnchor;      // the feet's position in that object's space
+  Vector3 _platformPoint;       // the same point in the world, when it was taken
   Vector3 _velocity;
   float _verticalSpeed = 0;
   float _standHeight = 2;

@@ -1,6 +1,7 @@
 #include "platform/kit/WeaponPickupItem.h"
 
-#include "platform/audio/AudioClip.h"
+#include <algorithm>
+
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"

@@ -23,9 +23,10 @@ bool MayHit(const QueryFilter& filter, const btCollisionObject* object) {
   return false;
 }
 
+// Keeps the nearest hit, or every hit when given a list.
 class RayCollector final : public btCollisionWorld::RayResultCallback {
 public:
-  RayCollector(const QueryFilter& filter, Vector3 from, Vector3 to, bool all)
+  RayCollector(const QueryFilter& filter, Vector3 from, Vector3 to, std::vector<RaycastHit>* all = nullptr)
       : _filter(filter), _from(from), _to(to), _all(all) {
     m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
   }
@@ -40,20 +41,25 @@ public:
     const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
                                            : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
     const float t = r.m_hitFraction;
-    hits.push_back(BulletQueries::MakeHit(*c, Vector3::LerpUnclamped(_from, _to, t), FromBt(n).Normalized(),
-                                          t * Vector3::Distance(_from, _to)));
-    if (_all) return m_closestHitFraction;
-    if (hits.size() > 1) hits.erase(hits.begin());
+    const RaycastHit hit = BulletQueries::MakeHit(*c, Vector3::LerpUnclamped(_from, _to, t), FromBt(n).Normalized(),
+                                                  t * Vector3::Distance(_from, _to));
+    if (_all) {
+      _all->push_back(hit);
+      return m_closestHitFraction;
+    }
+    best = hit;
+    found = true;
     m_collisionObject = r.m_collisionObject;
     m_closestHitFraction = t;
     return t;
   }
-  std::vector<RaycastHit> hits;
+  RaycastHit best;
+  bool found = false;
 
 private:
   const QueryFilter& _filter;
   Vector3 _from, _to;
-  bool _all;
+  std::vector<RaycastHit>* _all;
 };
 
 class SweepCollector final : public btCollisionWorld::ConvexResultCallback {
@@ -88,8 +94,9 @@ private:
 
 class ContactCollector final : public btCollisionWorld::ContactResultCallback {
 public:
-  ContactCollector(const QueryFilter& filter, const btCollisionObject& probe, float tolerance)
-      : _filter(filter), _probe(probe), _tolerance(tolerance) {}
+  ContactCollector(const QueryFilter& filter, const btCollisionObject& probe, float tolerance,
+                   std::vector<OverlapContact>& out)
+      : contacts(out), _filter(filter), _probe(probe), _tolerance(tolerance) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     return object != &_probe && MayHit(_filter, object);
@@ -108,7 +115,7 @@ public:
     else if (depth > found->depth) *found = {c, normal, depth};
     return 0;
   }
-  std::vector<OverlapContact> contacts;
+  std::vector<OverlapContact>& contacts;
 
 private:
   const QueryFilter& _filter;
@@ -142,19 +149,20 @@ RaycastHit BulletQueries::MakeHit(const ColliderRecord& c, Vector3 point, Vector
 }
 
 bool BulletQueries::Ray(Vector3 from, Vector3 to, const QueryFilter& filter, RaycastHit& hit) const {
-  RayCollector collector(filter, from, to, /*all=*/false);
+  RayCollector collector(filter, from, to);
   _world.world().rayTest(ToBt(from), ToBt(to), collector);
-  if (collector.hits.empty()) return false;
-  hit = collector.hits.front();
+  if (!collector.found) return false;
+  hit = collector.best;
   return true;
 }
 
 std::vector<RaycastHit> BulletQueries::RayAll(Vector3 from, Vector3 to, const QueryFilter& filter) const {
-  RayCollector collector(filter, from, to, /*all=*/true);
+  std::vector<RaycastHit> hits;
+  RayCollector collector(filter, from, to, &hits);
   _world.world().rayTest(ToBt(from), ToBt(to), collector);
-  std::stable_sort(collector.hits.begin(), collector.hits.end(),
+  std::stable_sort(hits.begin(), hits.end(),
                    [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
-  return std::move(collector.hits);
+  return hits;
 }
 
 bool BulletQueries::Sweep(const btConvexShape& shape, Vector3 from, Vector3 to, Quaternion rotation,
@@ -169,20 +177,26 @@ bool BulletQueries::Sweep(const btConvexShape& shape, Vector3 from, Vector3 to, 
 
 std::vector<OverlapContact> BulletQueries::Overlaps(const btCollisionShape& shape, const btTransform& pose,
                                                     const QueryFilter& filter, float tolerance) const {
+  std::vector<OverlapContact> found;
+  Overlaps(shape, pose, filter, tolerance, found);
+  return found;
+}
+
+void BulletQueries::Overlaps(const btCollisionShape& shape, const btTransform& pose, const QueryFilter& filter,
+                             float tolerance, std::vector<OverlapContact>& out) const {
   btCollisionObject probe;
   probe.setCollisionShape(const_cast<btCollisionShape*>(&shape));  // Bullet only reads it
   probe.setWorldTransform(pose);
-  return Overlaps(probe, filter, tolerance);
+  Overlaps(probe, filter, tolerance, out);
 }
 
-std::vector<OverlapContact> BulletQueries::Overlaps(btCollisionObject& probe, const QueryFilter& filter,
-                                                    float tolerance) const {
-  ContactCollector collector(filter, probe, tolerance);
+void BulletQueries::Overlaps(btCollisionObject& probe, const QueryFilter& filter, float tolerance,
+                             std::vector<OverlapContact>& out) const {
+  out.clear();
+  ContactCollector collector(filter, probe, tolerance, out);
   _world.world().contactTest(&probe, collector);
   // Scene order, not Bullet's internal order, so callers see a stable list.
-  std::sort(collector.contacts.begin(), collector.contacts.end(),
-            [](const auto& a, const auto& b) { return a.record->seq < b.record->seq; });
-  return std::move(collector.contacts);
+  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.record->seq < b.record->seq; });
 }
 
 }  // namespace hush

@@ -40,10 +40,15 @@ public:
   // Sweeps the shape (turned by `rotation`) from one centre to another.
   bool Sweep(const btConvexShape& shape, Vector3 from, Vector3 to, Quaternion rotation, const QueryFilter& filter,
              RaycastHit& hit) const;
-  // Colliders the shape at `pose` overlaps by more than `tolerance`, each with its deepest contact.
+  // Colliders the shape at `pose` overlaps by more than `tolerance`, each with
+  // its deepest contact, in registration order. The forms taking `out` reuse
+  // the caller's list, so steady stepping does not allocate.
   std::vector<OverlapContact> Overlaps(const btCollisionShape& shape, const btTransform& pose,
                                        const QueryFilter& filter, float tolerance) const;
-  std::vector<OverlapContact> Overlaps(btCollisionObject& probe, const QueryFilter& filter, float tolerance) const;
+  void Overlaps(const btCollisionShape& shape, const btTransform& pose, const QueryFilter& filter, float tolerance,
+                std::vector<OverlapContact>& out) const;
+  void Overlaps(btCollisionObject& probe, const QueryFilter& filter, float tolerance,
+                std::vector<OverlapContact>& out) const;
 
   static bool Accepts(const QueryFilter& filter, const ColliderRecord& collider);
   static RaycastHit MakeHit(const ColliderRecord& collider, Vector3 point, Vector3 normal, float distance);

@@ -22,7 +22,9 @@ namespace {
 // --- 1. keys and filters -------------------------------------------------------
 
 constexpr uint64_t SEED = 1469598103934665603ull;
-constexpr float FRICTION = 0.6f;
+// Bullet multiplies the two frictions of a contact; this makes two ordinary
+// surfaces meet at 0.6, a wooden crate on a wooden floor.
+constexpr float FRICTION = 0.775f;
 // A kinematic body that jumps further than this in one step was placed, not
 // moved: it must not fling what stands on it with a huge velocity.
 constexpr float TELEPORT_DISTANCE = 2.0f;
@@ -277,7 +279,7 @@ void BulletWorld::Sync(Vector3 gravity, float dt) {
   SpotStructureChanges();
   if (_structureDirty) ResolveParts();
   for (auto& c : _colliders)
-    if (!c->part) SyncCollider(*c, KeyOf(c->collider->transform()).pose);
+    if (!c->part) SyncCollider(*c);
   for (auto& b : _bodies) SyncBody(*b, gravity, dt);
 }
 
@@ -285,9 +287,10 @@ void BulletWorld::Sync(Vector3 gravity, float dt) {
 // flipped moves it in or out of its body's shape.
 void BulletWorld::SpotStructureChanges() {
   for (auto& c : _colliders) {
-    const uint64_t ancestry = KeyOf(c->collider->transform()).ancestry;
-    if (ancestry != c->ancestry || c->collider->isTrigger != c->trigger) _structureDirty = true;
-    c->ancestry = ancestry;
+    const ChainKey key = KeyOf(c->collider->transform());
+    if (key.ancestry != c->ancestry || c->collider->isTrigger != c->trigger) _structureDirty = true;
+    c->ancestry = key.ancestry;
+    c->seenPose = key.pose;
   }
 }
 
@@ -309,8 +312,9 @@ void BulletWorld::ResolveParts() {
   }
 }
 
-void BulletWorld::SyncCollider(ColliderRecord& c, uint64_t pose) {
+void BulletWorld::SyncCollider(ColliderRecord& c) {
   Collider& collider = *c.collider;
+  const uint64_t pose = c.seenPose;
   const uint64_t shapeKey = ShapeKeyOf(collider);
   const int layer = collider.gameObject().layer();
   if (c.object && pose == c.pose && shapeKey == c.shapeKey && layer == c.layer) return;

@@ -45,6 +45,7 @@ struct ColliderRecord {
   // What was last pushed to Bullet, to spot changes.
   uint64_t ancestry = 0;
   uint64_t pose = 0;
+  uint64_t seenPose = 0;  // this sync's look at the transform
   uint64_t shapeKey = 0;
   ColliderGeometry built;
   int layer = 0;
@@ -112,7 +113,7 @@ public:
 private:
   void SpotStructureChanges();
   void ResolveParts();
-  void SyncCollider(ColliderRecord& c, uint64_t pose);
+  void SyncCollider(ColliderRecord& c);
   void SyncBody(BodyRecord& b, Vector3 gravity, float dt);
   void RebuildShape(BodyRecord& b);
   void ApplySettings(BodyRecord& b, const BodySettings& s);

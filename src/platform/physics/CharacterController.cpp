@@ -8,6 +8,9 @@
 
 namespace hush {
 
+CharacterController::CharacterController() = default;
+CharacterController::~CharacterController() = default;
+
 ColliderGeometry CharacterController::LocalGeometry() const {
   ColliderGeometry g;
   g.kind = ColliderGeometry::Kind::Capsule;
@@ -41,7 +44,12 @@ CollisionFlags CharacterController::Move(Vector3 motion) {
   filter.layer = gameObject().layer();
   filter.ignoreUnder = &transform();
   const MotorSettings settings{g.radius, g.halfSegment, Mathf::Max(skinWidth, 0.0f), stepOffset, slopeLimit};
-  const MotorResult result = CharacterMotor(world->bullet(), filter, settings).Move(g.position, motion, isGrounded());
+  if (!_motor || _motorWorld != world) {
+    _motor = std::make_unique<CharacterMotor>(world->bullet());
+    _motorWorld = world;
+  }
+  _motor->Configure(filter, settings);
+  const MotorResult result = _motor->Move(g.position, motion, isGrounded());
 
   const Vector3 moved = result.position - g.position;
   transform().Translate(moved);

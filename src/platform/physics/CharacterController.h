@@ -6,6 +6,8 @@
 // groundCollider()). It walks against fixed and kinematic geometry only, not
 // triggers or loose props; gravity is the caller's to add. It is a collider
 // too: trigger zones see it walk in, and rays hit it.
+#include <memory>
+
 #include "platform/engine/Ref.h"
 #include "platform/physics/Collider.h"
 
@@ -21,8 +23,13 @@ constexpr CollisionFlags operator&(CollisionFlags a, CollisionFlags b) {
 constexpr CollisionFlags& operator|=(CollisionFlags& a, CollisionFlags b) { return a = a | b; }
 constexpr bool Any(CollisionFlags f) { return f != CollisionFlags::None; }
 
+class CharacterMotor;
+
 class CharacterController final : public Collider {
 public:
+  CharacterController();
+  ~CharacterController() override;
+
   // --- operations ------------------------------------------------------------
   // Moves by `motion` (world units, this frame) as far as the level allows and
   // moves the Transform with it. A disabled controller does not move.
@@ -48,6 +55,8 @@ public:
   float skinWidth = 0.02f;  // the gap kept to surfaces so the next move starts free
 
 private:
+  std::unique_ptr<CharacterMotor> _motor;  // kept between moves: its capsule and scratch space
+  const void* _motorWorld = nullptr;        // the world the motor was made for
   CollisionFlags _flags = CollisionFlags::None;
   Vector3 _velocity{};
   Ref<Collider> _ground;

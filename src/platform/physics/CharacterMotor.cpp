@@ -19,20 +19,24 @@ Vector3 Flat(Vector3 v) { return {v.x, 0, v.z}; }
 
 }  // namespace
 
-CharacterMotor::CharacterMotor(BulletWorld& world, const QueryFilter& filter, const MotorSettings& settings)
-    : _queries(world),
-      _filter(filter),
-      _settings(settings),
-      _shape(MakeCapsule(settings.radius, settings.halfSegment)),
-      _minGroundUp(Mathf::Cos(Mathf::Clamp(settings.slopeLimit, 0.0f, 90.0f) * Mathf::Deg2Rad) - TINY) {
-  _filter.skipStartInside = false;
-  _filter.solidOnly = true;
-  _filter.triggers = QueryTriggers::Ignore;
-}
+CharacterMotor::CharacterMotor(BulletWorld& world) : _queries(world) {}
 
 CharacterMotor::~CharacterMotor() = default;
 
-MotorResult CharacterMotor::Move(Vector3 centre, Vector3 motion, bool wasGrounded) const {
+void CharacterMotor::Configure(const QueryFilter& filter, const MotorSettings& settings) {
+  _filter = filter;
+  _filter.skipStartInside = false;
+  _filter.solidOnly = true;
+  _filter.triggers = QueryTriggers::Ignore;
+  if (_configured && settings == _settings) return;
+  if (!_configured || settings.radius != _settings.radius || settings.halfSegment != _settings.halfSegment)
+    _shape = MakeCapsule(settings.radius, settings.halfSegment);
+  _settings = settings;
+  _minGroundUp = Mathf::Cos(Mathf::Clamp(settings.slopeLimit, 0.0f, 90.0f) * Mathf::Deg2Rad) - TINY;
+  _configured = true;
+}
+
+MotorResult CharacterMotor::Move(Vector3 centre, Vector3 motion, bool wasGrounded) {
   const Vector3 freed = Recover(centre);
   // What the push-out already did along the motion (a lift floor rising into
   // us) is not done twice.
@@ -54,20 +58,21 @@ CharacterMotor::Cast CharacterMotor::Sweep(Vector3 from, Vector3 dir, float leng
   cast.travel = length;
   if (length + probe <= TINY || dir == Vector3::zero()) return cast;
   RaycastHit hit;
-  if (!_queries.Sweep(*_shape, from, from + dir * (length + probe), Quaternion::Identity(), _filter, hit)) return cast;
+  // Looking one skin further keeps the skin even when a surface lies just past the end of the move.
+  const float reach = length + _settings.skin + probe;
+  if (!_queries.Sweep(*_shape, from, from + dir * reach, Quaternion::Identity(), _filter, hit)) return cast;
   cast.hit = true;
   cast.info = hit;
   cast.travel = Mathf::Clamp(hit.distance - _settings.skin, 0.0f, length);
   return cast;
 }
 
-Vector3 CharacterMotor::Recover(Vector3 centre) const {
+Vector3 CharacterMotor::Recover(Vector3 centre) {
   for (int i = 0; i < MAX_RECOVERY; ++i) {
-    const auto contacts = _queries.Overlaps(*_shape, ToBt(centre, Quaternion::Identity()), _filter,
-                                            RECOVERY_TOLERANCE);
-    if (contacts.empty()) break;
+    _queries.Overlaps(*_shape, ToBt(centre, Quaternion::Identity()), _filter, RECOVERY_TOLERANCE, _contacts);
+    if (_contacts.empty()) break;
     Vector3 push{};
-    for (const OverlapContact& c : contacts) push += c.normal * c.depth;
+    for (const OverlapContact& c : _contacts) push += c.normal * c.depth;
     centre += push;
   }
   return centre;
@@ -84,13 +89,15 @@ MotorResult CharacterMotor::Walk(Vector3 start, Vector3 motion, float step, bool
     r.position.y += climbed;
     if (up.hit && upward > 0) r.flags |= CollisionFlags::Above;
   }
-  r.position = Slide(r.position, Flat(motion), r.flags);
+  r.position = Slide(r.position, Flat(motion), step > 0, r.flags);
   const float drop = Mathf::Max(0.0f, climbed - upward) + Mathf::Max(-motion.y, 0.0f);
-  Land(r, drop, step > 0, steepLanding);
+  const float foot = start.y - _settings.halfSegment - _settings.radius;
+  const float highestFoot = foot + upward + Mathf::Max(0.0f, _settings.stepOffset) + _settings.skin;
+  Land(r, drop, highestFoot, step > 0, steepLanding);
   return r;
 }
 
-Vector3 CharacterMotor::Slide(Vector3 position, Vector3 motion, CollisionFlags& flags) const {
+Vector3 CharacterMotor::Slide(Vector3 position, Vector3 motion, bool level, CollisionFlags& flags) const {
   Vector3 remaining = motion;
   for (int i = 0; i < MAX_SLIDES && remaining.SqrMagnitude() > TINY * TINY; ++i) {
     const Vector3 dir = remaining.Normalized();
@@ -99,7 +106,7 @@ Vector3 CharacterMotor::Slide(Vector3 position, Vector3 motion, CollisionFlags& 
     if (!cast.hit) break;
     Vector3 left = remaining - dir * cast.travel;
     const Vector3 n = cast.info.normal;
-    if (Walkable(n)) {
+    if (!level && Walkable(n)) {
       remaining = Vector3::ProjectOnPlane(left, n);  // up a gentle slope or over a low edge
       continue;
     }
@@ -115,10 +122,10 @@ Vector3 CharacterMotor::Slide(Vector3 position, Vector3 motion, CollisionFlags& 
   return position;
 }
 
-void CharacterMotor::Land(MotorResult& r, float drop, bool stepped, bool& steepLanding) const {
+void CharacterMotor::Land(MotorResult& r, float drop, float highestFoot, bool stepped, bool& steepLanding) const {
   // Look a little further than the drop, so resting on the floor keeps
   // counting as grounded even when the caller adds no gravity this frame.
-  const float probe = 2 * Mathf::Max(_settings.skin, 0.005f);
+  const float probe = Mathf::Max(_settings.skin, 0.005f);
   float remaining = drop;
   for (int i = 0; i < MAX_SLIDES; ++i) {
     const Cast cast = Sweep(r.position, Vector3::down(), remaining, probe);
@@ -130,7 +137,8 @@ void CharacterMotor::Land(MotorResult& r, float drop, bool stepped, bool& steepL
     r.position.y -= travel;
     remaining -= travel;
     const RaycastHit& hit = cast.info;
-    if (Walkable(hit.normal) || LedgeWalkable(hit)) {
+    const std::optional<float> ground = GroundAt(hit);
+    if (ground && *ground <= highestFoot) {
       r.flags |= CollisionFlags::Below;
       r.ground = hit.collider;
       r.groundNormal = hit.normal;
@@ -152,15 +160,17 @@ void CharacterMotor::Land(MotorResult& r, float drop, bool stepped, bool& steepL
 bool CharacterMotor::Walkable(Vector3 normal) const { return normal.y >= _minGroundUp && normal.y > 0; }
 
 // The capsule's round bottom meets the edge of a step with a slanted contact;
-// what counts is the surface just past that edge.
-bool CharacterMotor::LedgeWalkable(const RaycastHit& hit) const {
+// what counts there is the surface just past the edge, found by a short ray.
+std::optional<float> CharacterMotor::GroundAt(const RaycastHit& hit) const {
+  if (Walkable(hit.normal)) return hit.point.y;
   const Vector3 into = -Flat(hit.normal).Normalized();
   const Vector3 top = hit.point + into * LEDGE_INSET + Vector3::up() * LEDGE_RISE;
   QueryFilter rayFilter = _filter;
   rayFilter.skipStartInside = true;
   RaycastHit below;
-  if (!_queries.Ray(top, top + Vector3::down() * (2 * LEDGE_RISE), rayFilter, below)) return false;
-  return Walkable(below.normal) && below.point.y >= hit.point.y - LEDGE_RISE;
+  if (!_queries.Ray(top, top + Vector3::down() * (2 * LEDGE_RISE), rayFilter, below)) return std::nullopt;
+  if (!Walkable(below.normal) || below.point.y < hit.point.y - LEDGE_RISE) return std::nullopt;
+  return below.point.y;
 }
 
 }  // namespace hush

@@ -7,6 +7,8 @@
 // come down again (landing on a step or the floor). If the landing spot is a
 // slope too steep to stand on, the step is undone and the move is tried flat.
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "platform/physics/BulletQueries.h"
 #include "platform/physics/CharacterController.h"
@@ -21,6 +23,7 @@ struct MotorSettings {
   float skin = 0.02f;
   float stepOffset = 0.3f;
   float slopeLimit = 45;
+  bool operator==(const MotorSettings&) const = default;
 };
 
 struct MotorResult {
@@ -32,10 +35,12 @@ struct MotorResult {
 
 class CharacterMotor {
 public:
-  CharacterMotor(BulletWorld& world, const QueryFilter& filter, const MotorSettings& settings);
+  explicit CharacterMotor(BulletWorld& world);
   ~CharacterMotor();
 
-  MotorResult Move(Vector3 centre, Vector3 motion, bool wasGrounded) const;
+  // Cheap when nothing changed: the capsule shape is only remade when its size does.
+  void Configure(const QueryFilter& filter, const MotorSettings& settings);
+  MotorResult Move(Vector3 centre, Vector3 motion, bool wasGrounded);
 
 private:
   struct Cast {
@@ -43,20 +48,25 @@ private:
     bool hit = false;
     RaycastHit info;
   };
-  // Sweeps `length` along the unit `dir`, looking `probe` further without going there.
+  // Sweeps `length` along the unit `dir`, looking a skin (and `probe`) further without going there.
   Cast Sweep(Vector3 from, Vector3 dir, float length, float probe = 0) const;
-  Vector3 Recover(Vector3 centre) const;
+  Vector3 Recover(Vector3 centre);
   MotorResult Walk(Vector3 start, Vector3 motion, float step, bool& steepLanding) const;
-  Vector3 Slide(Vector3 position, Vector3 motion, CollisionFlags& flags) const;
-  void Land(MotorResult& result, float drop, bool stepped, bool& steepLanding) const;
+  // `level`: everything met counts as a wall (after a step-up, when only the landing may climb).
+  Vector3 Slide(Vector3 position, Vector3 motion, bool level, CollisionFlags& flags) const;
+  // Ground above `highestFoot` is a ledge out of reach, not something to stand on.
+  void Land(MotorResult& result, float drop, float highestFoot, bool stepped, bool& steepLanding) const;
   bool Walkable(Vector3 normal) const;
-  bool LedgeWalkable(const RaycastHit& hit) const;
+  // The height of the ground one could stand on where the sweep hit, if any.
+  std::optional<float> GroundAt(const RaycastHit& hit) const;
 
   BulletQueries _queries;
   QueryFilter _filter;
   MotorSettings _settings;
+  bool _configured = false;
   std::unique_ptr<btConvexShape> _shape;
-  float _minGroundUp;  // cos(slopeLimit): the least upward normal one can stand on
+  float _minGroundUp = 0;  // cos(slopeLimit): the least upward normal one can stand on
+  std::vector<OverlapContact> _contacts;  // reused by every push-out
 };
 
 }  // namespace hush

@@ -71,7 +71,7 @@ void Physics::SetGravity(Vector3 gravity) {
 }
 
 void Physics::SyncTransforms() {
-  if (PhysicsWorld* world = PhysicsWorld::Current()) world->SyncTransforms();
+  if (PhysicsWorld* world = PhysicsWorld::Current()) world->SyncAll();
 }
 
 }  // namespace hush

@@ -52,7 +52,8 @@ public:
   static bool GetIgnoreLayerCollision(int layer1, int layer2);
   static Vector3 gravity();
   static void SetGravity(Vector3 gravity);
-  // Pushes moved transforms to the simulation now (queries already do).
+  // Queries see moved transforms at once, but changed collider fields (a
+  // resized zone) only from the next physics step; this applies them now.
   static void SyncTransforms();
 };
 

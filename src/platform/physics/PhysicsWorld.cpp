@@ -22,6 +22,17 @@ Quaternion AlongLine(Vector3 axis) {
                                               : Quaternion::FromToRotation(Vector3::up(), axis);
 }
 
+// A query's shape lives on the stack for the one call.
+template <class F>
+auto WithRoundShape(float radius, float halfSegment, F&& use) {
+  if (halfSegment <= 0) {
+    btSphereShape sphere(radius);
+    return use(static_cast<const btConvexShape&>(sphere));
+  }
+  btCapsuleShape capsule(radius, 2 * halfSegment);
+  return use(static_cast<const btConvexShape&>(capsule));
+}
+
 QueryFilter PublicFilter(int layerMask, QueryTriggers triggers) {
   QueryFilter filter;
   filter.layerMask = layerMask;
@@ -44,10 +55,11 @@ PhysicsWorld* PhysicsWorld::Current() {
 
 void PhysicsWorld::FixedStep(float dt) {
   _bullet->Sync(gravity, dt);
+  const uint64_t beforeStep = Transform::changeCount();
   _bullet->Step(dt);
   _bullet->WriteBack();
   // Triggers riding on bodies that just moved follow them before overlaps are found.
-  _bullet->Sync(gravity, dt);
+  if (Transform::changeCount() != beforeStep) _bullet->Sync(gravity, dt);
   _syncedChanges = Transform::changeCount();
   _dirty = false;
   _triggers->Update(*_bullet);
@@ -58,6 +70,11 @@ void PhysicsWorld::SyncTransforms() {
   _bullet->Sync(gravity, Time::fixedDeltaTime());
   _syncedChanges = Transform::changeCount();
   _dirty = false;
+}
+
+void PhysicsWorld::SyncAll() {
+  _dirty = true;
+  SyncTransforms();
 }
 
 void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
@@ -113,9 +130,10 @@ bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, R
   const Vector3 dir = direction.Normalized();
   if (dir == Vector3::zero() || radius <= 0) return false;
   SyncTransforms();
-  const auto shape = MakeCapsule(radius, 0);
-  return BulletQueries(*_bullet).Sweep(*shape, origin, origin + dir * Reach(maxDistance), Quaternion::Identity(),
-                                       PublicFilter(layerMask, triggers), hit);
+  return WithRoundShape(radius, 0, [&](const btConvexShape& shape) {
+    return BulletQueries(*_bullet).Sweep(shape, origin, origin + dir * Reach(maxDistance), Quaternion::Identity(),
+                                         PublicFilter(layerMask, triggers), hit);
+  });
 }
 
 bool PhysicsWorld::CapsuleCast(Vector3 point1, Vector3 point2, float radius, Vector3 direction, RaycastHit& hit,
@@ -124,21 +142,24 @@ bool PhysicsWorld::CapsuleCast(Vector3 point1, Vector3 point2, float radius, Vec
   if (dir == Vector3::zero() || radius <= 0) return false;
   SyncTransforms();
   const Vector3 axis = point2 - point1;
-  const auto shape = MakeCapsule(radius, axis.Magnitude() * 0.5f);
   const Vector3 centre = (point1 + point2) * 0.5f;
-  return BulletQueries(*_bullet).Sweep(*shape, centre, centre + dir * Reach(maxDistance), AlongLine(axis),
-                                       PublicFilter(layerMask, triggers), hit);
+  return WithRoundShape(radius, axis.Magnitude() * 0.5f, [&](const btConvexShape& shape) {
+    return BulletQueries(*_bullet).Sweep(shape, centre, centre + dir * Reach(maxDistance), AlongLine(axis),
+                                         PublicFilter(layerMask, triggers), hit);
+  });
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 center, float radius, int layerMask,
                                                    QueryTriggers triggers) {
   if (radius <= 0) return {};
   SyncTransforms();
-  const auto shape = MakeCapsule(radius, 0);
   std::vector<Collider*> found;
-  for (const OverlapContact& c : BulletQueries(*_bullet).Overlaps(*shape, ToBt(center, Quaternion::Identity()),
-                                                                  PublicFilter(layerMask, triggers), 0))
-    found.push_back(c.record->collider);
+  WithRoundShape(radius, 0, [&](const btConvexShape& shape) {
+    for (const OverlapContact& c : BulletQueries(*_bullet).Overlaps(shape, ToBt(center, Quaternion::Identity()),
+                                                                    PublicFilter(layerMask, triggers), 0))
+      found.push_back(c.record->collider);
+    return true;
+  });
   return found;
 }
 
@@ -146,10 +167,11 @@ bool PhysicsWorld::CheckCapsule(Vector3 start, Vector3 end, float radius, int la
   if (radius <= 0) return false;
   SyncTransforms();
   const Vector3 axis = end - start;
-  const auto shape = MakeCapsule(radius, axis.Magnitude() * 0.5f);
-  return !BulletQueries(*_bullet)
-              .Overlaps(*shape, ToBt((start + end) * 0.5f, AlongLine(axis)), PublicFilter(layerMask, triggers), 0)
-              .empty();
+  return WithRoundShape(radius, axis.Magnitude() * 0.5f, [&](const btConvexShape& shape) {
+    return !BulletQueries(*_bullet)
+                .Overlaps(shape, ToBt((start + end) * 0.5f, AlongLine(axis)), PublicFilter(layerMask, triggers), 0)
+                .empty();
+  });
 }
 
 }  // namespace hush

@@ -52,6 +52,9 @@ public:
   // Brings Bullet up to date with transforms moved since the last look. Queries
   // do this themselves, so a query right after a teleport sees the new pose.
   void SyncTransforms();
+  // Also picks up changed collider fields (size, radius, isTrigger), which
+  // queries otherwise see from the next physics step on.
+  void SyncAll();
 
   // --- membership (colliders and bodies call these) -----------------------------------
   void Add(Collider& collider);

@@ -15,6 +15,9 @@ namespace {
 // flicker in and out with rounding.
 constexpr float TOUCH_TOLERANCE = 1e-3f;
 
+// An object destroyed this frame is already gone as far as triggers go.
+bool Doomed(const Collider& c) { return c.gameObject().destroyPending(); }
+
 bool SameThing(const ColliderRecord& a, const ColliderRecord& b) {
   return &a.collider->gameObject() == &b.collider->gameObject() || (a.attached && a.attached == b.attached);
 }
@@ -22,41 +25,43 @@ bool SameThing(const ColliderRecord& a, const ColliderRecord& b) {
 }  // namespace
 
 void TriggerTracker::Update(BulletWorld& world) {
-  std::vector<Pair> now = FindPairs(world);
-  std::vector<Event> events;
+  FindPairs(world);
+  _events.clear();
   auto oldIt = _pairs.begin();
-  auto newIt = now.begin();
+  auto newIt = _now.begin();
   // Both lists are sorted: one walk finds what began, went on and ended.
-  while (oldIt != _pairs.end() || newIt != now.end()) {
-    if (newIt == now.end() || (oldIt != _pairs.end() && *oldIt < *newIt)) {
-      events.push_back({Phase::Exit, oldIt->trigger, oldIt->other});
+  while (oldIt != _pairs.end() || newIt != _now.end()) {
+    if (newIt == _now.end() || (oldIt != _pairs.end() && *oldIt < *newIt)) {
+      if (!Doomed(*oldIt->trigger) && !Doomed(*oldIt->other))
+        _events.push_back({Phase::Exit, oldIt->trigger, oldIt->other});
       ++oldIt;
     } else if (oldIt == _pairs.end() || *newIt < *oldIt) {
-      events.push_back({Phase::Enter, newIt->trigger, newIt->other});
+      _events.push_back({Phase::Enter, newIt->trigger, newIt->other});
       ++newIt;
     } else {
-      events.push_back({Phase::Stay, newIt->trigger, newIt->other});
+      _events.push_back({Phase::Stay, newIt->trigger, newIt->other});
       ++oldIt, ++newIt;
     }
   }
-  _pairs = std::move(now);
-  Dispatch(events);
+  std::swap(_pairs, _now);
+  Dispatch();
 }
 
-std::vector<TriggerTracker::Pair> TriggerTracker::FindPairs(BulletWorld& world) const {
-  std::vector<Pair> pairs;
+void TriggerTracker::FindPairs(BulletWorld& world) {
+  _now.clear();
   BulletQueries queries(world);
   for (const auto& t : world.colliders()) {
-    if (!t->trigger || !t->object || !t->collider->isActiveAndEnabled()) continue;
+    if (!t->trigger || !t->object || !t->collider->isActiveAndEnabled() || Doomed(*t->collider)) continue;
     QueryFilter filter;
     filter.layers = &world.layers();
     filter.layer = t->collider->gameObject().layer();
     filter.skipStartInside = false;
-    for (const OverlapContact& hit : queries.Overlaps(*t->object, filter, TOUCH_TOLERANCE))
-      if (!SameThing(*t, *hit.record)) pairs.push_back({t->seq, hit.record->seq, t->collider, hit.record->collider});
+    queries.Overlaps(*t->object, filter, TOUCH_TOLERANCE, _contacts);
+    for (const OverlapContact& hit : _contacts)
+      if (!SameThing(*t, *hit.record) && !Doomed(*hit.record->collider))
+        _now.push_back({t->seq, hit.record->seq, t->collider, hit.record->collider});
   }
-  std::sort(pairs.begin(), pairs.end());
-  return pairs;
+  std::sort(_now.begin(), _now.end());
 }
 
 void TriggerTracker::Forget(const Collider& collider) {
@@ -65,8 +70,8 @@ void TriggerTracker::Forget(const Collider& collider) {
 
 // Calls go out from a snapshot: a callback may switch off, destroy or move
 // anything, and later calls skip colliders that have left meanwhile.
-void TriggerTracker::Dispatch(const std::vector<Event>& events) {
-  for (const Event& e : events) {
+void TriggerTracker::Dispatch() {
+  for (const Event& e : _events) {
     Collider* trigger = e.trigger.Get();
     Collider* other = e.other.Get();
     if (!trigger || !other || !trigger->isActiveAndEnabled() || !other->isActiveAndEnabled()) continue;
@@ -79,14 +84,15 @@ void TriggerTracker::Dispatch(const std::vector<Event>& events) {
 // Every live script on the collider's object hears it, and on its rigid
 // body's object when that is another one.
 void TriggerTracker::Deliver(Phase phase, Collider& to, Collider& other) {
-  std::vector<GameObject*> objects{&to.gameObject()};
-  if (Rigidbody* body = to.attachedRigidbody(); body && &body->gameObject() != objects.front())
-    objects.push_back(&body->gameObject());
-  std::vector<Ref<SceneScript>> scripts;
+  GameObject* objects[2] = {&to.gameObject(), nullptr};
+  if (Rigidbody* body = to.attachedRigidbody(); body && &body->gameObject() != objects[0])
+    objects[1] = &body->gameObject();
+  _scripts.clear();
   for (GameObject* object : objects)
-    for (const auto& c : object->components())
-      if (auto* s = dynamic_cast<SceneScript*>(c.get())) scripts.emplace_back(s);
-  for (const Ref<SceneScript>& ref : scripts) {
+    if (object)
+      for (const auto& c : object->components())
+        if (auto* s = dynamic_cast<SceneScript*>(c.get())) _scripts.emplace_back(s);
+  for (const Ref<SceneScript>& ref : _scripts) {
     SceneScript* s = ref.Get();
     if (!s || !s->isActiveAndEnabled()) continue;
     switch (phase) {

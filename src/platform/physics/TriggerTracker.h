@@ -2,16 +2,19 @@
 // Internal to src/platform/physics: which colliders are inside which
 // triggers, step by step, and the OnTriggerEnter / Stay / Exit calls that
 // follow. A collider that leaves the world (disabled, deactivated,
-// destroyed) drops out of its pairs without an Exit; coming back is a fresh Enter.
+// destroyed, from the moment Destroy is asked for) drops out of its pairs
+// without an Exit; coming back is a fresh Enter.
 #include <cstdint>
 #include <vector>
 
 #include "platform/engine/Ref.h"
+#include "platform/physics/BulletQueries.h"
 
 namespace hush {
 
 class BulletWorld;
 class Collider;
+class SceneScript;
 struct ColliderRecord;
 
 class TriggerTracker {
@@ -36,11 +39,16 @@ private:
     Ref<Collider> trigger, other;
   };
 
-  std::vector<Pair> FindPairs(BulletWorld& world) const;
-  static void Dispatch(const std::vector<Event>& events);
-  static void Deliver(Phase phase, Collider& to, Collider& other);
+  void FindPairs(BulletWorld& world);
+  void Dispatch();
+  void Deliver(Phase phase, Collider& to, Collider& other);
 
   std::vector<Pair> _pairs;  // sorted
+  // Reused every step so steady stepping does not allocate.
+  std::vector<Pair> _now;
+  std::vector<Event> _events;
+  std::vector<OverlapContact> _contacts;
+  std::vector<Ref<SceneScript>> _scripts;
 };
 
 }  // namespace hush

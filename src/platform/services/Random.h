@@ -10,7 +10,7 @@
 namespace hush {
 
 class Random {
-public:
+ public:
   static void Seed(uint32_t seed);
   // In [0, 1].
   static float value();

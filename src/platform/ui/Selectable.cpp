@@ -8,10 +8,6 @@
 
 namespace hush {
 
-void Selectable::Awake() {
-  if (!targetGraphic) targetGraphic.Reset(GetComponent<Graphic>());
-}
-
 void Selectable::OnEnable() { Engine::Current().System<UISystem>().AddSelectable(*this); }
 
 void Selectable::OnDisable() {
@@ -24,6 +20,11 @@ void Selectable::OnPointerDown(const PointerEvent&) { ++_pressCount; }
 
 void Selectable::OnPointerUp(const PointerEvent&, bool) {
   if (_pressCount > 0) --_pressCount;
+}
+
+Graphic* Selectable::TargetGraphic() const {
+  if (Graphic* g = targetGraphic.Get()) return g;
+  return GetComponent<Graphic>();
 }
 
 bool Selectable::IsInteractable() const {

@@ -19,7 +19,6 @@ public:
   enum class SelectionState { Normal, Highlighted, Pressed, Disabled };
 
   // --- lifecycle -----------------------------------------------------------------
-  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
 
@@ -38,6 +37,8 @@ public:
   SelectionState currentState() const;
   // The colour for its target graphic in the current state (white without a tint).
   Color CurrentTint() const;
+  // The graphic it tints: targetGraphic, else a Graphic on its own object.
+  Graphic* TargetGraphic() const;
   bool isPointerInside() const { return _pointerInside; }
   bool isPressed() const { return _pressCount > 0; }
 

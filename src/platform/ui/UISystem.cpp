@@ -53,6 +53,9 @@ void UISystem::CollectDrawItems(std::vector<UIDrawItem>& out) {
   UISystem* ui = Find();
   if (!ui) return;
   ui->Walk();
+  ui->_tints.clear();
+  for (const Selectable* s : ui->_selectables)
+    if (const Graphic* target = s->TargetGraphic()) ui->_tints.emplace_back(target, s->CurrentTint());
   for (const Node& node : ui->_nodes) {
     UIDrawItem& item = out.emplace_back();
     const Graphic& g = *node.graphic;
@@ -67,8 +70,8 @@ void UISystem::CollectDrawItems(std::vector<UIDrawItem>& out) {
 }
 
 Color UISystem::TintFor(const Graphic& graphic) const {
-  for (const Selectable* s : _selectables)
-    if (s->targetGraphic.Get() == &graphic) return s->CurrentTint();
+  for (const auto& [target, tint] : _tints)
+    if (target == &graphic) return tint;
   return Color::white();
 }
 
@@ -177,8 +180,10 @@ void UISystem::Walk() {
   _sortedCanvases.clear();
   for (Canvas* c : _canvases)
     if (c->isActiveAndEnabled() && c->isRootCanvas()) _sortedCanvases.push_back(c);
-  std::stable_sort(_sortedCanvases.begin(), _sortedCanvases.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  // Insertion sort: stable, and unlike std::stable_sort it needs no buffer each frame.
+  for (size_t i = 1; i < _sortedCanvases.size(); ++i)
+    for (size_t j = i; j > 0 && _sortedCanvases[j - 1]->sortingOrder > _sortedCanvases[j]->sortingOrder; --j)
+      std::swap(_sortedCanvases[j - 1], _sortedCanvases[j]);
   for (const Canvas* c : _sortedCanvases) {
     const GameObject& root = c->gameObject();
     const Transform* parent = root.transform().parent();
@@ -187,16 +192,25 @@ void UISystem::Walk() {
   }
 }
 
+// The hot loop of every draw list and hit test: each object's components are
+// looked at once, and the Transform (always there, never UI) is skipped.
 void UISystem::Visit(const GameObject& object, const UIFrame& frame, CanvasGroup::State group, int sortingOrder) {
-  for (const auto& c : object.components())
-    if (const auto* g = dynamic_cast<const CanvasGroup*>(c.get())) group = g->Apply(group);
-  for (const auto& c : object.components())
-    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled())
-      _nodes.push_back({g, frame, group, sortingOrder});
+  const size_t first = _nodes.size();
+  for (const auto& c : object.components()) {
+    if (c.get() == &object.transform()) continue;
+    if (auto* g = dynamic_cast<Graphic*>(c.get())) {
+      if (g->isActiveAndEnabled()) _nodes.push_back({g, frame, {}, sortingOrder});
+    } else if (const auto* cg = dynamic_cast<const CanvasGroup*>(c.get())) {
+      group = cg->Apply(group);
+    }
+  }
+  for (size_t i = first; i < _nodes.size(); ++i) _nodes[i].group = group;  // groups cover their own object's graphics
   for (const Transform* child : object.transform().children()) {
     const GameObject& o = child->gameObject();
     if (!o.activeSelf() || o.destroyPending()) continue;
-    const RectTransform* rt = o.GetComponent<RectTransform>();
+    const RectTransform* rt = nullptr;
+    for (const auto& c : o.components())
+      if (c.get() != child && (rt = dynamic_cast<const RectTransform*>(c.get()))) break;
     Visit(o, rt ? rt->FrameIn(frame) : frame, group, sortingOrder);
   }
 }

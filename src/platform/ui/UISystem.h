@@ -15,6 +15,7 @@
 // frame in BeforeUpdate (the "buttons fire here" phase of the frame).
 //
 // The public calls below are static and act on the current engine's system.
+#include <utility>
 #include <vector>
 
 #include "platform/engine/EngineSystem.h"
@@ -109,6 +110,7 @@ private:
   std::vector<Pending> _pending, _delivering;
   std::vector<Canvas*> _sortedCanvases;
   std::vector<Node> _nodes;
+  std::vector<std::pair<const Graphic*, Color>> _tints;  // this draw list's button tints
 };
 
 }  // namespace hush

@@ -1,4 +1,5 @@
 // The real hush-sim binary on the sample scene and scenario, and on broken input.
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -8,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
-#include <gtest/gtest.h>
 
 #include "SimTraceLines.h"
 
@@ -45,9 +45,10 @@ SimRun RunSim(const std::vector<std::string>& args) {
 }
 
 class SimBinaryTest : public ::testing::Test {
-protected:
-  SimBinaryTest() : temp(fs::temp_directory_path() / ("hush-sim-test-" + std::to_string(::getpid()) + "-" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+ protected:
+  SimBinaryTest()
+      : temp(fs::temp_directory_path() / ("hush-sim-test-" + std::to_string(::getpid()) + "-" +
+                                          ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
     fs::create_directories(temp);
   }
   ~SimBinaryTest() override { fs::remove_all(temp); }
@@ -60,9 +61,9 @@ protected:
 
 TEST_F(SimBinaryTest, SampleScenarioTracesTheRun) {
   const fs::path scenes = SourceDir() / "assets/scenes";
-  const SimRun run = RunSim({"--scene", (scenes / "sample.json").string(), "--scenario",
-                             (scenes / "sample_scenario.json").string(), "--data-dir", temp.string(), "--seed", "7",
-                             "--dump", "@/Radio.active", "@/Zone:SampleCounter.label"});
+  const SimRun run =
+      RunSim({"--scene", (scenes / "sample.json").string(), "--scenario", (scenes / "sample_scenario.json").string(),
+              "--data-dir", temp.string(), "--seed", "7", "--dump", "@/Radio.active", "@/Zone:SampleCounter.label"});
   ASSERT_EQ(run.exitCode, 0) << run.output;
   ASSERT_FALSE(run.trace.empty());
   const std::regex shape(R"(^\{"t":\d+\.\d\d,"kind":"[a-z]+",.*\}$)");
@@ -120,13 +121,15 @@ TEST_F(SimBinaryTest, BrokenSceneExitsWithOneErrorLine) {
   ASSERT_EQ(run.trace.size(), 1u) << run.output;
   EXPECT_EQ(run.trace[0].kind(), "error");
   const std::string text = run.trace[0].j.value("text", "");
-  for (const char* part : {"broken.json", "object \"Hub/Door\"", "field \"SampleCounter.count\"", "expected an integer"})
+  for (const char* part :
+       {"broken.json", "object \"Hub/Door\"", "field \"SampleCounter.count\"", "expected an integer"})
     EXPECT_NE(text.find(part), std::string::npos) << part << " missing in: " << text;
 }
 
 TEST_F(SimBinaryTest, BrokenScenarioExitsWithOneErrorLine) {
   const fs::path scene = SourceDir() / "assets/scenes/sample.json";
-  const std::string scenario = Write("bad_scenario.json", R"([{"t": 1, "do": "move", "ref": "@/Player", "to": [1, 2]}])");
+  const std::string scenario =
+      Write("bad_scenario.json", R"([{"t": 1, "do": "move", "ref": "@/Player", "to": [1, 2]}])");
   const SimRun run = RunSim({"--scene", scene.string(), "--scenario", scenario, "--data-dir", temp.string()});
   EXPECT_EQ(run.exitCode, 2);
   ASSERT_EQ(run.trace.size(), 1u) << run.output;

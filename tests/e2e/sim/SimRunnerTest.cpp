@@ -1,11 +1,13 @@
 // The runner in-process: scenario checking, each kind of step, timing, seeds.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <gtest/gtest.h>
 
 #include "SimTraceLines.h"
 #include "app/sim/SimRunner.h"
+#include "core/UsableItem.h"
 #include "platform/engine/Registry.h"
 #include "platform/engine/SceneScript.h"
 #include "platform/input/Input.h"
@@ -16,7 +18,7 @@ namespace hush {
 
 // Logs a few draws of the game's random numbers when it starts.
 class Dice : public SceneScript {
-public:
+ public:
   void Start() override {
     std::string rolls;
     for (int i = 0; i < 4; ++i) rolls += std::to_string(Random::Range(0, 1000)) + " ";
@@ -28,7 +30,7 @@ HUSH_REGISTER(Dice) { type.Base<SceneScript>(); }
 
 // Logs the frames on which the "yell" action goes down and up.
 class YellWatcher : public SceneScript {
-public:
+ public:
   void Update() override {
     if (Input::GetActionDown(Input::YELL)) Log::Info("yell down");
     if (Input::GetActionUp(Input::YELL)) Log::Info("yell up");
@@ -37,12 +39,20 @@ public:
 
 HUSH_REGISTER(YellWatcher) { type.Base<SceneScript>(); }
 
+// Something the player can use, as game items are.
+class TestLever : public UsableItem {
+ public:
+  void Use() override { Log::Info("lever used"); }
+};
+
+HUSH_REGISTER(TestLever) { type.Base<UsableItem>(); }
+
 namespace {
 
 namespace fs = std::filesystem;
 
 class SimRunnerTest : public ::testing::Test {
-protected:
+ protected:
   SimRunnerTest()
       : temp(fs::temp_directory_path() / ("hush-runner-test-" + std::to_string(::getpid()) + "-" +
                                           ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
@@ -62,9 +72,10 @@ protected:
     std::ofstream(temp / name) << text;
     return (temp / name).string();
   }
-  // Runs the room scene with `steps` as the scenario.
-  int Run(const std::string& steps, std::vector<std::string> extra = {}) {
-    std::vector<std::string> args{"--scene", (temp / "scenes/room.json").string(), "--data-dir", temp.string()};
+  // Runs a scene (the room unless `extra` names another) with `steps` as the scenario.
+  int Run(const std::string& steps, std::vector<std::string> extra = {}, const std::string& scene = "room") {
+    std::vector<std::string> args{"--scene", (temp / "scenes" / (scene + ".json")).string(), "--data-dir",
+                                  temp.string()};
     if (!steps.empty()) args.insert(args.end(), {"--scenario", Write("steps.json", steps)});
     args.insert(args.end(), extra.begin(), extra.end());
     SimOptions options;
@@ -205,7 +216,7 @@ TEST_F(SimRunnerTest, PressClicksTheButtonWhileItCanBeUsed) {
   EXPECT_EQ(dumps[0].j["value"], 0) << "the click ran the button's wired call";
   EXPECT_EQ(dumps[1].j["value"], 5) << "a button that cannot be used ignores the press";
   ASSERT_EQ(Texts("error").size(), 1u) << output;
-  EXPECT_NE(Texts("error")[0].find("cannot be pressed now"), std::string::npos);
+  EXPECT_NE(Texts("error")[0].find("cannot be pressed now"), std::string::npos) << Texts("error")[0];
 }
 
 TEST_F(SimRunnerTest, HoldAndReleaseDriveAnInputAction) {
@@ -217,6 +228,18 @@ TEST_F(SimRunnerTest, HoldAndReleaseDriveAnInputAction) {
   ASSERT_EQ(up.size(), 1u) << output;
   EXPECT_NEAR(down[0].t(), 0.52, 0.02) << "the press shows in the frame after the step";
   EXPECT_NEAR(up[0].t(), 1.02, 0.02);
+}
+
+TEST_F(SimRunnerTest, UseWorksThroughThePlayersKit) {
+  Write("scenes/kit.json", R"({"objects": [
+      {"name": "Player", "tag": "Player", "children": [{"name": "Camera", "components": [{"type": "PlayerUse"}]}]},
+      {"name": "Lever", "position": [0, 0, 30], "components": [{"type": "TestLever"}]},
+      {"name": "Wall", "position": [0, 0, 40]}]})");
+  EXPECT_EQ(Run(R"([{"t": 0.1, "do": "use", "ref": "@/Lever"}, {"t": 0.2, "do": "use", "ref": "@/Wall"}])", {}, "kit"),
+            SimRunner::EXIT_OK);
+  EXPECT_EQ(Lines(trace, "log", "text", "lever used").size(), 1u) << "used from afar: the step names its target";
+  ASSERT_EQ(Texts("error").size(), 1u) << output;
+  EXPECT_NE(Texts("error")[0].find("nothing usable on Wall"), std::string::npos) << Texts("error")[0];
 }
 
 }  // namespace

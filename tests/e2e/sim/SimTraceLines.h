@@ -1,9 +1,9 @@
 #pragma once
 // Helpers for reading a hush-sim trace: one JSON object per line.
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
-#include <nlohmann/json.hpp>
 
 namespace hush {
 

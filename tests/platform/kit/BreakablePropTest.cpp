@@ -14,7 +14,7 @@ namespace hush {
 
 // Counts the "Broke" messages its object receives.
 class BrokeCounter : public SceneScript {
-public:
+ public:
   int heard = 0;
   bool brokenWhenHeard = false;
   void Broke() {
@@ -31,7 +31,7 @@ HUSH_REGISTER(BrokeCounter) {
 namespace {
 
 class BreakablePropTest : public SimWorld {
-protected:
+ protected:
   BreakablePropTest() {
     installed = BreakableProp::afterDamageBreak;
     BreakableProp::afterDamageBreak = [this](BreakableProp& p) {

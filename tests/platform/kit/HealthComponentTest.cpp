@@ -15,7 +15,7 @@ std::vector<std::string> g_heard;
 
 // Stands at the end of a wired onDie list.
 class DeathListener : public SceneScript {
-public:
+ public:
   void Record() { g_heard.push_back("onDie"); }
 };
 
@@ -27,7 +27,7 @@ HUSH_REGISTER(DeathListener) {
 namespace {
 
 class HealthComponentTest : public SimWorld {
-protected:
+ protected:
   HealthComponentTest() {
     g_heard.clear();
     hooked = HealthComponent::trySpendSuperHit;

@@ -119,6 +119,23 @@ TEST_F(PlayerWalkerTest, FallsUnderGravityWithoutFloor) {
   EXPECT_FALSE(walker->grounded);
 }
 
+TEST_F(PlayerWalkerTest, StaysCrouchedUnderALowCeiling) {
+  Box("Ceiling", {0, 1.85f, 5}, {4, 0.5f, 4});  // underside at 1.6 m, from z = 3 to 7
+  Hold("crouch");
+  SetMove({0, 1});
+  Seconds(2.25f);  // 2 m/s: well under the ceiling
+  ASSERT_GT(Feet().z, 3.2f);
+  ASSERT_LT(Feet().z, 6.5f);
+  Release("crouch");
+  SetMove({});
+  Seconds(0.5f);
+  EXPECT_TRUE(walker->crouched());
+  SetMove({0, -1});  // back out, still crouched, and up again in the open
+  Seconds(2.5f);
+  EXPECT_LT(Feet().z, 2.4f);
+  EXPECT_FALSE(walker->crouched());
+}
+
 // Game code moves the cabin through its Transform, as the lift does.
 class MovingPlatform : public SceneScript {
 public:

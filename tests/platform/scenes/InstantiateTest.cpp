@@ -7,7 +7,7 @@ namespace hush {
 namespace {
 
 class InstantiateTest : public SceneTestBase {
-protected:
+ protected:
   InstantiateTest() {
     EXPECT_TRUE(SceneFile::LoadString(R"({"objects": [
         {"name": "Lamp", "components": [{"type": "Probe"}]},

@@ -8,10 +8,11 @@ namespace hush {
 namespace {
 
 class PrefabTest : public SceneTestBase {
-protected:
+ protected:
   PrefabTest() {
-    // A door whose handle (the root's Probe) is wired to its own leaf.
-    Write("prefabs/door.json", R"({"name": "door", "object": {
+    // A door whose handle (the root's Probe) is wired to its own leaf. It lists
+    // the flat's file and the flat lists it: each file is read once.
+    Write("prefabs/door.json", R"({"name": "door", "prefabs": ["prefabs/flat.json"], "object": {
         "name": "Door",
         "components": [{"type": "Probe", "fields": {"count": 1, "target": "@./Leaf", "partner": "@./Leaf:Probe",
                                                      "onPoke": [{"target": "@./Leaf:Probe", "call": "Hit"}]}}],

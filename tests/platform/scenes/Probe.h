@@ -10,7 +10,7 @@
 namespace hush {
 
 class Probe : public SceneScript {
-public:
+ public:
   void Awake() override;
   void Hit() { ++hits; }
   void Poke() { onPoke.Invoke(); }
@@ -31,7 +31,7 @@ public:
 };
 
 class Tally : public SceneScript {
-public:
+ public:
   int total = 0;
 };
 

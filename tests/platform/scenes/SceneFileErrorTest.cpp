@@ -28,8 +28,8 @@ const BadFile BAD_FILES[] = {
     {"wrong type", R"({"objects": [)" GOOD R"({"name": "Hub", "components": [
         {"type": "Probe", "fields": {"count": "many"}}]}]})",
      nullptr, "bad.json", "object \"Hub\"", "field \"Probe.count\"", "expected an integer"},
-    {"wrong transform value", R"({"objects": [)" GOOD R"({"name": "Hub", "position": [1, 2]}]})",
-     nullptr, "bad.json", "object \"Hub\"", "field \"position\"", "expected an array of 3"},
+    {"wrong transform value", R"({"objects": [)" GOOD R"({"name": "Hub", "position": [1, 2]}]})", nullptr, "bad.json",
+     "object \"Hub\"", "field \"position\"", "expected an array of 3"},
     {"dangling reference", R"({"objects": [)" GOOD R"({"name": "Hub", "children": [{"name": "Door",
         "components": [{"type": "Probe", "fields": {"target": "@/Hub/Nowhere"}}]}]}]})",
      nullptr, "bad.json", "object \"Hub/Door\"", "field \"Probe.target\"", "dangling reference '@/Hub/Nowhere'"},
@@ -49,8 +49,8 @@ const BadFile BAD_FILES[] = {
      "prefabs/extra.json", "object \"Extra/Inner\"", "field \"prefab\"", "prefab cycle extra -> extra"},
     {"unreadable prefab file", R"({"prefabs": ["prefabs/none.json"], "objects": [)" GOOD R"({"name": "Hub"}]})",
      nullptr, "prefabs/none.json", "", "", "cannot read"},
-    {"unknown object key", R"({"objects": [)" GOOD R"({"name": "Hub", "positon": [0, 0, 0]}]})",
-     nullptr, "bad.json", "object \"Hub\"", "field \"positon\"", "unknown key"},
+    {"unknown object key", R"({"objects": [)" GOOD R"({"name": "Hub", "positon": [0, 0, 0]}]})", nullptr, "bad.json",
+     "object \"Hub\"", "field \"positon\"", "unknown key"},
 };
 
 class SceneFileErrorTest : public SceneTestBase {};

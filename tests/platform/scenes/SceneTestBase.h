@@ -1,9 +1,10 @@
 #pragma once
 // A world with a scratch assets folder (scenes/, prefabs/) for scene file tests.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <gtest/gtest.h>
 
 #include "Probe.h"
 #include "platform/engine/Registry.h"
@@ -13,7 +14,7 @@
 namespace hush {
 
 class SceneTestBase : public SimWorld {
-protected:
+ protected:
   SceneTestBase() { Probe::awakes = 0; }
 
   // Writes a file below the scratch assets folder.
@@ -29,13 +30,16 @@ protected:
     if (!object) throw std::runtime_error("no object at " + path);
     return *object;
   }
-  template <class T> T& Get(const std::string& path) {
+  template <class T>
+  T& Get(const std::string& path) {
     T* c = At(path).GetComponent<T>();
     if (!c) throw std::runtime_error("no such component on " + path);
     return *c;
   }
   // A component by its registered type name, for types this test does not include.
-  Component* Find(GameObject& object, const std::string& typeName) { return RefTarget{&object, typeName}.As<Component>(); }
+  Component* Find(GameObject& object, const std::string& typeName) {
+    return RefTarget{&object, typeName}.As<Component>();
+  }
   json FieldOf(const Component& c, const std::string& field) {
     return Registry::Get().FindField(*Registry::Get().TypeOf(c), field)->write(c);
   }

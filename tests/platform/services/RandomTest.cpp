@@ -1,7 +1,8 @@
 // Random: seeded runs repeat exactly, and every draw stays in its range.
+#include <gtest/gtest.h>
+
 #include <set>
 #include <vector>
-#include <gtest/gtest.h>
 
 #include "platform/services/Random.h"
 

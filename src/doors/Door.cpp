@@ -1,0 +1,69 @@
+#include "doors/Door.h"
+
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/Registry.h"
+#include "platform/services/Tween.h"
+
+namespace hush {
+
+void Door::Start() { _startLocalPos = transform().localPosition(); }
+
+// Opening never looks at the current state: the lift may re-open a closing door.
+void Door::OpenDoor() {
+  Tween::Value(gameObject(), 0, -translateValue, easeTime, ease,
+               TweenCallbacks{.onStart = "StartOpen", .onUpdate = "UpdateOpenDoor", .onComplete = "EndOpen"});
+  PlaySound();
+  _doorClosed = false;
+}
+
+void Door::CloseDoor() {
+  if (_doorClosed) return;
+  StopAllRoutines();
+  StartClosing();
+}
+
+// The axis is turned into world space but added to the local position: with
+// an unturned parent (the lift's doors) the two agree.
+void Door::UpdateOpenDoor(float f) { transform().SetLocalPosition(_startLocalPos + SlideAxis() * f); }
+
+void Door::UpdateCloseDoor(float f) { transform().SetLocalPosition(_endLocalPos + SlideAxis() * f); }
+
+void Door::EndOpen() {
+  _endLocalPos = transform().localPosition();
+  StartRoutine(WaitToClose());
+}
+
+Routine Door::WaitToClose() {
+  co_await WaitForSeconds(waitTime);
+  StartClosing();
+}
+
+void Door::StartClosing() {
+  Tween::Value(gameObject(), 0, translateValue, easeTime, ease,
+               TweenCallbacks{.onStart = "StartClose", .onUpdate = "UpdateCloseDoor", .onComplete = "EndClose"});
+  PlaySound();
+  _doorClosed = true;
+}
+
+void Door::PlaySound() const {
+  if (AudioSource* source = GetComponent<AudioSource>()) source->Play();
+}
+
+Vector3 Door::SlideAxis() const { return transform().TransformDirection(direction); }
+
+HUSH_REGISTER(Door) {
+  type.Base<SceneScript>();
+  type.Field("translateValue", &Door::translateValue);
+  type.Field("easeTime", &Door::easeTime);
+  type.Field("ease", &Door::ease);
+  type.Field("waitTime", &Door::waitTime);
+  type.Field("direction", &Door::direction);
+  type.Property("doorClosed", &Door::doorClosed);
+  type.Op("OpenDoor", &Door::OpenDoor);
+  type.Op("CloseDoor", &Door::CloseDoor);
+  type.Op("UpdateOpenDoor", &Door::UpdateOpenDoor);
+  type.Op("UpdateCloseDoor", &Door::UpdateCloseDoor);
+  type.Op("EndOpen", &Door::EndOpen);
+}
+
+}  // namespace hush
