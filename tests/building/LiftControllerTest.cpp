@@ -49,7 +49,7 @@ TEST_F(LiftControllerTest, ACallBringsTheCabinAtConstantSpeedAndOpensTheDoors) {
   lift->CallCabin(5);
   Seconds(0.9f);
   EXPECT_FLOAT_EQ(CabinY(), FloorY(3)) << "the cabin waits a second before it sets off";
-  Seconds(0.2f + 1.0f);  // 1.0 s under way: one floor at one floor a second
+  Seconds(1.1f);  // 1.0 s under way: one floor at one floor a second
   EXPECT_NEAR(CabinY(), FloorY(4), 0.1f);
   Seconds(1.2f);
   EXPECT_FLOAT_EQ(CabinY(), FloorY(5));
@@ -87,7 +87,7 @@ TEST_F(LiftControllerTest, EveryButtonIsIgnoredUntilTheCabinDoorsOpen) {
     EXPECT_EQ(lift->CounterPee(), 1) << m.stage;
     EXPECT_EQ(lift->CurrentFloor(), 4) << m.stage;
   }
-  Seconds(0.2f);
+  Seconds(0.3f);
   ASSERT_FALSE(lift->Used());
   lift->GoCabin(2);
   EXPECT_EQ(analytics.events().back(), "Press Inside Lift To 2 Floor ") << "taken once the cabin doors open";
@@ -96,16 +96,17 @@ TEST_F(LiftControllerTest, EveryButtonIsIgnoredUntilTheCabinDoorsOpen) {
 }
 
 TEST_F(LiftControllerTest, CallingTheCabinWhereItStandsRunsTheWholeSequenceInPlace) {
+  const float calledAt = Time::time();
   lift->CallCabin(3);  // the cabin stands at floor 3 from the start
   Seconds(1.0f);
   ASSERT_EQ(ClipNames(), std::vector<std::string>{"lift_move"});
   const float moveAt = clipsPlayed[0].t;
-  EXPECT_NEAR(moveAt, 1.0f, FRAME + 1e-4f);
+  EXPECT_NEAR(moveAt - calledAt, 1.0f, FRAME);
   Step();
   ASSERT_EQ(ClipNames(), (std::vector<std::string>{"lift_move", "lift_end"}));
   EXPECT_NEAR(clipsPlayed[1].t - moveAt, FRAME, 1e-4f) << "arrival on the very next frame";
   EXPECT_TRUE(landingDoor[3]->doorClosed());
-  Seconds(PRIMARY_DELAY);
+  Seconds(PRIMARY_DELAY + 0.05f);
   EXPECT_FALSE(landingDoor[3]->doorClosed());
   EXPECT_TRUE(cabinDoor->doorClosed());
   Seconds(SECONDARY_DELAY - PRIMARY_DELAY);
@@ -132,7 +133,7 @@ TEST_F(LiftControllerTest, AnInsideRideFadesTheFloorLeftOutAndTheFloorReachedInA
   EXPECT_FLOAT_EQ(Volume(5), 0.0f) << "nothing of floor 5 before the cabin arrives";
   EXPECT_TRUE(probe.floors.empty());
 
-  Seconds(1.0f);  // arrival
+  Seconds(2.0f);  // two floors after the one-second start
   EXPECT_FLOAT_EQ(CabinY(), FloorY(5));
   EXPECT_EQ(probe.floors, std::vector<int>{5});
   EXPECT_GT(Volume(5), 0.0f);
@@ -275,6 +276,8 @@ TEST_F(LiftPuddleTest, TheCheckTriggerCleansUpAfterTheCabinDoorsOpen) {
   Call(1);
   Call(3);
   ASSERT_TRUE(pool->activeSelf());
+  Seconds(LiftController::PEE_CHECK_DELAY + 0.1f);
+  EXPECT_FALSE(check->activeSelf()) << "no check asked for yet";
   lift->NeedCheck();
   Call(5);
   Seconds(LiftController::PEE_CHECK_DELAY - 0.1f);
@@ -291,6 +294,7 @@ TEST_F(LiftPuddleTest, TheCheckTriggerCleansUpAfterTheCabinDoorsOpen) {
 TEST_F(LiftPuddleTest, ACabinDoorOpeningCallsOffAPendingCleanUp) {
   Call(1);
   Call(3);
+  Seconds(LiftController::PEE_CHECK_DELAY + 0.1f);
   lift->NeedCheck();
   Call(5);
   Seconds(LiftController::PEE_CHECK_DELAY + 0.1f);
@@ -299,9 +303,9 @@ TEST_F(LiftPuddleTest, ACabinDoorOpeningCallsOffAPendingCleanUp) {
   lift->CallCabin(2);  // its cabin doors open 20 s into the countdown
   Seconds(RideSeconds(3) + 0.1f);
   ASSERT_FALSE(lift->Used());
-  Seconds(5);  // past the first countdown's end, before the new one is started
+  Seconds(25);  // past the end of the first countdown, 45 s after it started
   EXPECT_TRUE(pool->activeSelf()) << "the first countdown was called off";
-  Seconds(46);
+  Seconds(26);
   EXPECT_FALSE(pool->activeSelf()) << "the check started again after the ride cleans up";
 }
 

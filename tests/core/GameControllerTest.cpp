@@ -114,6 +114,11 @@ struct NeighborsCase {
   const char* label;
 };
 
+void PrintTo(const NeighborsCase& c, std::ostream* out) {
+  std::ostream& os = *out;
+  os << c.label;
+}
+
 class NeighborLabelTest : public GameControllerTest, public ::testing::WithParamInterface<NeighborsCase> {};
 
 TEST_P(NeighborLabelTest, ShowsTheFractionUnclamped) {

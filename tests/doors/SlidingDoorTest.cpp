@@ -56,7 +56,7 @@ TEST_P(SlidingEaseTest, HalfwayThroughTheSlideTheDoorIsWhereItsEasingSays) {
   const EaseType ease = static_cast<EaseType>(GetParam());
   door->ease = ease;
   door->OpenDoor();
-  Step(31);  // the tween's first step is the frame after it was made
+  Step(30);  // the first step already moves the clock by a frame
   EXPECT_NEAR(X(), 2 - Ease(ease, 0.5f), 1e-3f);
 }
 

@@ -32,6 +32,11 @@ struct DrainCase {
   float seconds;
 };
 
+void PrintTo(const DrainCase& c, std::ostream* out) {
+  std::ostream& os = *out;
+  os << "scale " << c.timeScale << " lasts " << c.seconds << " s";
+}
+
 class HatredDrainTest : public HatredMeterTest, public ::testing::WithParamInterface<DrainCase> {};
 
 TEST_P(HatredDrainTest, AFullMeterEmptiesInFourSecondsOverTheTimeScaleSquared) {

@@ -146,6 +146,12 @@ struct DurationCase {
   float seconds;
 };
 
+void PrintTo(const DurationCase& c, std::ostream* out) {
+  std::ostream& os = *out;
+  os << "scene " << c.sceneDuration << " call " << (c.overrideDuration ? std::to_string(*c.overrideDuration) : "none")
+     << " lasts " << c.seconds;
+}
+
 class PopupDurationTest : public ScoreHudTest, public ::testing::WithParamInterface<DurationCase> {};
 
 TEST_P(PopupDurationTest, LastsTheDurationButNeverLessThanAFraction) {

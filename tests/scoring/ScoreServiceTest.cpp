@@ -56,6 +56,11 @@ struct PointsCase {
   int32_t points;
 };
 
+void PrintTo(const PointsCase& c, std::ostream* out) {
+  std::ostream& os = *out;
+  os << "kind " << static_cast<int>(c.type) << " at " << c.hatred << " pays " << c.points;
+}
+
 class ScorePointsTest : public ScoreServiceTest, public ::testing::WithParamInterface<PointsCase> {};
 
 TEST_P(ScorePointsTest, BaseTimesHatredPlusHalfRoundedUpInSinglePrecision) {
@@ -188,6 +193,10 @@ struct MarkerCase {
   ScoreType caller;
   int32_t points;
 };
+
+void PrintTo(const MarkerCase& c, std::ostream* out) {
+  *out << "marker " << static_cast<int>(c.marker) << " caller " << static_cast<int>(c.caller) << " pays " << c.points;
+}
 
 class ScoreBreakableTest : public ScoreServiceTest, public ::testing::WithParamInterface<MarkerCase> {};
 

@@ -13,7 +13,7 @@ void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) 
 }
 
 float Graphic::EffectiveAlpha() const {
-  return Mathf::Clamp01(color.a) * _rendererAlpha * CanvasGroup::StateOf(gameObject()).alpha;
+  return AlphaUnder(CanvasGroup::StateOf(gameObject()).alpha);
 }
 
 UIFrame Graphic::ScreenFrame() const { return RectTransform::FrameOf(gameObject()); }

@@ -30,6 +30,8 @@ public:
   // --- queries -------------------------------------------------------------------
   float rendererAlpha() const { return _rendererAlpha; }
   float EffectiveAlpha() const;
+  // The same, given what the CanvasGroups above it multiply to.
+  float AlphaUnder(float groupAlpha) const { return Mathf::Clamp01(color.a) * _rendererAlpha * groupAlpha; }
   UIFrame ScreenFrame() const;
   Rect ScreenRect() const { return ScreenFrame().ScreenRect(); }
   // The root canvas this graphic is drawn on, or null (then it is not drawn).

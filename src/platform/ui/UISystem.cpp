@@ -15,6 +15,10 @@ namespace hush {
 
 namespace {
 constexpr int MOUSE = 0;  // the one pointer that hovers without being down
+}  // namespace
+
+bool UISystem::Hits(const Node& node, Vector2 pixel) {
+  return node.graphic->raycastTarget && node.group.blocksRaycasts && node.frame.ScreenRect().Contains(pixel);
 }
 
 UISystem* UISystem::Find() { return Engine::HasCurrent() ? Engine::Current().FindSystem<UISystem>() : nullptr; }
@@ -34,8 +38,7 @@ std::vector<Graphic*> UISystem::RaycastAll(Vector2 screenPoint) {
   if (!ui) return hits;
   ui->Walk();
   for (auto it = ui->_nodes.rbegin(); it != ui->_nodes.rend(); ++it)
-    if (it->graphic->raycastTarget && it->group.blocksRaycasts && it->frame.ScreenRect().Contains(screenPoint))
-      hits.push_back(it->graphic);
+    if (Hits(*it, screenPoint)) hits.push_back(it->graphic);
   return hits;
 }
 
@@ -63,7 +66,7 @@ void UISystem::CollectDrawItems(std::vector<UIDrawItem>& out) {
     item.sortingOrder = node.sortingOrder;
     item.rect = node.frame.ScreenRect();
     item.pixelsPerUnit = Mathf::Abs(node.frame.scale.y);
-    item.color = g.color.WithAlpha(Mathf::Clamp01(g.color.a) * g.rendererAlpha() * node.group.alpha);
+    item.color = g.color.WithAlpha(g.AlphaUnder(node.group.alpha));
     item.tint = ui->TintFor(g);
     g.Describe(item);
   }
@@ -218,7 +221,7 @@ void UISystem::Visit(const GameObject& object, const UIFrame& frame, CanvasGroup
 const UISystem::Node* UISystem::TopmostAt(Vector2 pixel) {
   Walk();
   for (auto it = _nodes.rbegin(); it != _nodes.rend(); ++it)
-    if (it->graphic->raycastTarget && it->group.blocksRaycasts && it->frame.ScreenRect().Contains(pixel)) return &*it;
+    if (Hits(*it, pixel)) return &*it;
   return nullptr;
 }
 

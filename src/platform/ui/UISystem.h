@@ -94,6 +94,7 @@ private:
   // Lays out every drawn graphic, in draw order, into _nodes.
   void Walk();
   void Visit(const GameObject& object, const UIFrame& frame, CanvasGroup::State group, int sortingOrder);
+  static bool Hits(const Node& node, Vector2 pixel);
   const Node* TopmostAt(Vector2 pixel);
   Claim ClaimAt(Vector2 pixel);
   bool IsBackground(const Component* handler) const;

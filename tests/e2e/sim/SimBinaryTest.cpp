@@ -10,7 +10,7 @@
 #include <fstream>
 #include <regex>
 
-#include "SimTraceLines.h"
+#include "support/SimTraceLines.h"
 
 namespace hush {
 namespace {

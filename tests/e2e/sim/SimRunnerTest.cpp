@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "SimTraceLines.h"
+#include "support/SimTraceLines.h"
 #include "app/sim/SimRunner.h"
 #include "core/UsableItem.h"
 #include "platform/engine/Registry.h"

@@ -1,0 +1,103 @@
+#include "app/desktop/DesktopOptions.h"
+
+#include <charconv>
+
+namespace hush {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+  const char* end = text.data() + text.size();
+  const auto result = std::from_chars(text.data(), end, out);
+  return result.ec == std::errc() && result.ptr == end;
+}
+
+bool IsOption(const std::string& arg) { return arg.rfind("--", 0) == 0; }
+
+// Reads the value after an option, or says which option lacks one.
+class ArgReader {
+public:
+  ArgReader(const std::vector<std::string>& args, std::string& error) : _args(args), _error(error) {}
+
+  bool More() const { return _i < _args.size(); }
+  const std::string& Next() { return _args[_i++]; }
+  bool Value(const std::string& option, std::string& out) {
+    if (_i >= _args.size() || IsOption(_args[_i])) return Fail(option + " needs a value");
+    out = _args[_i++];
+    return true;
+  }
+  template <class T>
+  bool Number(const std::string& option, T& out, T min, T max, const char* what) {
+    std::string text;
+    if (!Value(option, text)) return false;
+    if (!ParseNumber(text, out) || !(out >= min && out <= max)) return Fail(option + " expects " + what);
+    return true;
+  }
+  bool Fail(std::string message) {
+    _error = std::move(message);
+    return false;
+  }
+
+private:
+  const std::vector<std::string>& _args;
+  std::string& _error;
+  size_t _i = 0;
+};
+
+}  // namespace
+
+bool DesktopOptions::Parse(const std::vector<std::string>& args, DesktopOptions& out, std::string& error) {
+  out = DesktopOptions{};
+  ArgReader r(args, error);
+  while (r.More()) {
+    const std::string arg = r.Next();
+    bool ok = true;
+    if (arg == "--help" || arg == "-h") out.help = true;
+    else if (arg == "--fullscreen") out.fullscreen = true;
+    else if (arg == "--touch") out.touch = true;
+    else if (arg == "--scene") ok = r.Value(arg, out.scene);
+    else if (arg == "--data-dir") ok = r.Value(arg, out.dataDir);
+    else if (arg == "--script") ok = r.Value(arg, out.script);
+    else if (arg == "--width") ok = r.Number(arg, out.width, 64, 16384, "a width from 64 to 16384 pixels");
+    else if (arg == "--height") ok = r.Number(arg, out.height, 64, 16384, "a height from 64 to 16384 pixels");
+    else if (arg == "--bench-frames") ok = r.Number(arg, out.benchFrames, 1, 1000000, "a frame count from 1");
+    else if (arg == "--seed") {
+      uint32_t seed = 0;
+      ok = r.Number(arg, seed, 0u, 4294967295u, "a whole number from 0 to 4294967295");
+      out.seed = seed;
+    } else if (arg == "--screenshot-at") {
+      float t = 0;
+      ok = r.Number(arg, t, 0.0f, 86400.0f, "SECONDS FILE") && r.Value(arg, out.screenshotFile);
+      out.screenshotAt = t;
+    } else {
+      ok = r.Fail("unknown option '" + arg + "'");
+    }
+    if (!ok) return false;
+  }
+  if (out.benchFrames > 0 && out.screenshotAt) return r.Fail("--bench-frames and --screenshot-at do not mix");
+  return true;
+}
+
+const char* DesktopOptions::Usage() {
+  return R"(hush: the game in a window.
+
+usage: hush [--scene FILE] [--data-dir DIR] [--seed S] [--fullscreen] [--width W --height H]
+            [--screenshot-at T FILE] [--bench-frames N] [--script FILE] [--touch] [--help]
+
+  --scene FILE            the scene to start in (default: assets/scenes/game.json)
+  --data-dir DIR          where settings and scores are kept (default: $XDG_DATA_HOME/hush)
+  --seed S                seeds the game's random numbers
+  --fullscreen            fills the screen (F11 or Alt+Enter switches while playing)
+  --width W --height H    the window size in pixels (default 1280x720)
+  --screenshot-at T FILE  writes the frame drawn T seconds after start to FILE (PNG) and exits
+  --bench-frames N        draws N frames as fast as it can, prints milliseconds per frame, exits
+  --script FILE           runs a hush-sim scenario against the live game (scripted walks);
+                          "hold"/"release" of moveForward, moveBack, moveLeft, moveRight walk
+  --touch                 the mouse presses the on-screen controls instead of turning the view
+                          (Tab switches while playing)
+
+Without a display hush says so and runs the headless demo instead.
+)";
+}
+
+}  // namespace hush

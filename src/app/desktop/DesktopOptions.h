@@ -1,0 +1,34 @@
+#pragma once
+// DesktopOptions: the windowed game's command line.
+//   hush [--scene FILE] [--data-dir DIR] [--seed S] [--fullscreen] [--width W --height H]
+//        [--screenshot-at T FILE] [--bench-frames N] [--script FILE] [--touch] [--help]
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hush {
+
+struct DesktopOptions {
+  static constexpr int DEFAULT_WIDTH = 1280;
+  static constexpr int DEFAULT_HEIGHT = 720;
+
+  std::string scene;  // empty: the building, else the sample scene
+  std::string dataDir;
+  std::optional<uint32_t> seed;
+  bool fullscreen = false;
+  int width = DEFAULT_WIDTH;
+  int height = DEFAULT_HEIGHT;
+  std::optional<float> screenshotAt;  // real seconds after start
+  std::string screenshotFile;
+  int benchFrames = 0;  // 0: play normally
+  std::string script;   // a hush-sim scenario run against the live game
+  bool touch = false;   // the mouse acts as a finger on the on-screen controls
+  bool help = false;
+
+  // False, with `error` set, on a command line that cannot run.
+  static bool Parse(const std::vector<std::string>& args, DesktopOptions& out, std::string& error);
+  static const char* Usage();
+};
+
+}  // namespace hush

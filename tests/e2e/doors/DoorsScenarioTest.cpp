@@ -1,0 +1,112 @@
+// The real hush-sim on the game scene: ringing a neighbour's bell, then
+// walking from one flat through the two facing front doors into the other.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include "support/SimTraceLines.h"
+
+namespace hush {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path SourceDir() {
+  const char* env = std::getenv("HUSH_SOURCE_DIR");
+  return env && *env ? fs::path(env) : fs::path(HUSH_SOURCE_DIR_DEFAULT);
+}
+
+class DoorsScenarioTest : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    const fs::path data = fs::temp_directory_path() / ("hush-doors-e2e-" + std::to_string(::getpid()));
+    fs::create_directories(data);
+    const std::string command = std::string("'") + HUSH_SIM_PATH + "' --scene '" +
+                                (SourceDir() / "assets/scenes/game.json").string() + "' --scenario '" +
+                                (SourceDir() / "tests/e2e/doors/front_doors_scenario.json").string() +
+                                "' --data-dir '" + data.string() + "' --seed 3 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::array<char, 4096> buffer;
+    size_t n;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) output.append(buffer.data(), n);
+    const int status = pclose(pipe);
+    exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    trace = ParseTrace(output);
+    fs::remove_all(data);
+  }
+
+  // The value of the dump of `ref` at time t (the first at or after it).
+  static nlohmann::json DumpAt(const std::string& ref, double t) {
+    for (const TraceLine& line : Lines(trace, "dump", "ref", ref))
+      if (line.t() >= t - 1e-6) return line.j["value"];
+    ADD_FAILURE() << "no dump of " << ref << " at " << t;
+    return nullptr;
+  }
+  static std::vector<TraceLine> Dumps(const std::string& ref) { return Lines(trace, "dump", "ref", ref); }
+
+  static inline std::string output;
+  static inline int exitCode = -1;
+  static inline std::vector<TraceLine> trace;
+};
+
+TEST_F(DoorsScenarioTest, RunsCleanly) {
+  ASSERT_EQ(exitCode, 0) << output;
+  EXPECT_TRUE(Lines(trace, "error").empty()) << output;
+  for (const TraceLine& line : Lines(trace, "warn"))
+    EXPECT_EQ(line.j.value("text", "").find("Floor3/Doors"), std::string::npos) << line.raw;
+}
+
+TEST_F(DoorsScenarioTest, TheBellBringsTheNeighbourOnceAndLeavesTheDoorAutomatic) {
+  EXPECT_EQ(DumpAt("@/Floor3/Flat2:EnableObjects.isCurrent", 0.2), false);
+  EXPECT_EQ(DumpAt("@/Floor3/Flat2/Room.active", 0.2), true) << "rooms are furnished from the start";
+  EXPECT_EQ(DumpAt("@/Floor3/Flat2:EnableObjects.isCurrent", 0.6), true) << "standing at the door";
+  const auto rings = Lines(trace, "analytics", "name", "Ring To Old Lady");
+  ASSERT_EQ(rings.size(), 1u) << output;
+  EXPECT_NEAR(rings[0].t(), 1.0, 0.02);
+  const auto chimes = Lines(trace, "sound", "object", "Floor3/Doors/Flat2Bell");
+  ASSERT_EQ(chimes.size(), 1u) << output;
+  EXPECT_EQ(DumpAt("@/Floor3/Doors/Flat2Door:RotateDoor.opening", 2.9), false) << "the neighbour takes two seconds";
+  EXPECT_EQ(DumpAt("@/Floor3/Doors/Flat2Door:RotateDoor.opening", 3.2), true);
+  EXPECT_EQ(DumpAt("@/Floor3/Doors/Flat2Door:RotateDoor.openByTrigger", 4.0), true);
+}
+
+TEST_F(DoorsScenarioTest, TheFrontDoorsHandThePlayerOverFromOneFlatToTheOther) {
+  EXPECT_EQ(DumpAt("@/Floor3/Flat1:EnableObjects.isCurrent", 5.6), true);
+  EXPECT_EQ(DumpAt("@/Floor3/Flat2/Room.active", 7.0), false) << "the flat left behind went off behind its door";
+  EXPECT_EQ(DumpAt("@/Floor3/Flat1:EnableObjects.isCurrent", 6.6), true);
+  EXPECT_EQ(DumpAt("@/Floor3/Flat3:EnableObjects.isSecond", 6.6), true) << "between the doors both flats are live";
+  EXPECT_EQ(DumpAt("@/Floor3/Flat3:EnableObjects.isCurrent", 9.6), true);
+  EXPECT_EQ(DumpAt("@/Floor3/Flat3/Room.active", 11.0), true);
+  EXPECT_EQ(DumpAt("@/Floor3/Flat3:EnableObjects.isCurrent", 11.0), true);
+  EXPECT_EQ(DumpAt("@/Floor3/Flat1/Room.active", 11.0), false);
+}
+
+TEST_F(DoorsScenarioTest, TheFirstFlatGoesOffExactlyWhenItsDoorHasShut) {
+  const auto active = Dumps("@/Floor3/Flat1/Room.active");
+  const auto closing = Dumps("@/Floor3/Doors/Flat1Door:RotateDoor.closing");
+  ASSERT_EQ(active.size(), closing.size());
+  ASSERT_GT(active.size(), 20u);
+  int closingSeen = 0, offSeen = 0;
+  for (size_t i = 0; i < active.size(); ++i) {
+    const bool on = active[i].j["value"] == true;
+    const bool swinging = closing[i].j["value"] == true;
+    if (swinging) {
+      ++closingSeen;
+      EXPECT_TRUE(on) << "off while the door still swings, at t = " << active[i].t();
+    } else if (closingSeen > 0) {
+      ++offSeen;
+      EXPECT_FALSE(on) << "still on after the door shut, at t = " << active[i].t();
+    }
+  }
+  EXPECT_GT(closingSeen, 2) << "the door was seen swinging shut";
+  EXPECT_GT(offSeen, 2) << "and then shut";
+}
+
+}  // namespace
+}  // namespace hush
