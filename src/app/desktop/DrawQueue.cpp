@@ -17,6 +17,8 @@ namespace {
 constexpr float ROUNDNESS_STEPS = 32;
 // Posed figures lean and lie outside their own box; culling leaves them this much room.
 constexpr float POSE_CULL_MARGIN = 2;
+// A fully bent leaf's free edge stands this far out of its plane, per metre of width.
+constexpr float BEND_DEPTH = 0.35f;
 
 // The renderers below a figure's driver, in the driver's own space.
 Bounds BodyOf(const Component& driver) {
@@ -87,7 +89,8 @@ void DrawQueue::Add(const MeshRenderer& renderer, const Camera& camera) {
   command.source = &renderer;
   command.model = renderer.transform().localToWorldMatrix() * Matrix4x4::Scale(renderer.size);
   if (const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer))
-    command.bend = Mathf::Clamp01(skinned->GetBlendShapeWeight(0) / 100);
+    command.bend = Mathf::Clamp01(skinned->GetBlendShapeWeight(0) / 100) * BEND_DEPTH * renderer.size.x /
+                   std::max(renderer.size.z, 0.01f);
   if (driver) {
     const Figure& figure = FigureFor(*driver, command.material, camera);
     command.model = figure.world * figure.pose.offset * figure.worldInverse * command.model;

@@ -24,7 +24,8 @@ struct DrawCommand {
   float capsuleRoundness = 0.5f;  // diameter over height, for capsules
   Matrix4x4 model = Matrix4x4::Identity();
   Material material;
-  float bend = 0;  // 0..1, blend shape 0 of a skinned renderer
+  // How far the free edge curls out of the mesh's plane, in unit-mesh z: blend shape 0 of a skinned renderer.
+  float bend = 0;
   float viewDepth = 0;
   const MeshRenderer* source = nullptr;  // null for figure arms
   bool transparent() const { return material.color.a < 0.999f; }

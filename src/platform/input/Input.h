@@ -24,6 +24,10 @@ public:
   static constexpr const char* WEAPON_NEXT = "weaponNext";
   static constexpr const char* WEAPON_PREV = "weaponPrev";
   static constexpr const char* SUPER_HIT = "superHit";
+  static constexpr const char* MOVE_FORWARD = "moveForward";
+  static constexpr const char* MOVE_BACK = "moveBack";
+  static constexpr const char* MOVE_LEFT = "moveLeft";
+  static constexpr const char* MOVE_RIGHT = "moveRight";
 
   // --- actions -----------------------------------------------------------------------
   static bool GetAction(std::string_view name);      // held this frame

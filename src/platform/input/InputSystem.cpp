@@ -1,5 +1,7 @@
 #include "platform/input/InputSystem.h"
 
+#include "platform/input/Input.h"
+
 #include <algorithm>
 
 #include "platform/engine/Engine.h"
@@ -89,12 +91,23 @@ void InputSystem::Commit() {
     a.held = !a.holders.empty() || a.down;
     a.pressed = a.released = false;
   }
-  Vector2 sum;
+  Vector2 sum = DigitalMove();
   for (const auto& [holder, m] : _moves) sum += m;
   sum = {Mathf::Clamp(sum.x, -1, 1), Mathf::Clamp(sum.y, -1, 1)};
   _move = Vector2::ClampMagnitude(sum, 1);
   _look = _pendingLook;
   _pendingLook = Vector2::zero();
+}
+
+// The four walking actions add to the stick, so a key, a touch button or a
+// scenario's "hold" of "moveForward" walks the player like a stick would.
+Vector2 InputSystem::DigitalMove() const {
+  Vector2 move;
+  if (Held(Input::MOVE_FORWARD)) move.y += 1;
+  if (Held(Input::MOVE_BACK)) move.y -= 1;
+  if (Held(Input::MOVE_RIGHT)) move.x += 1;
+  if (Held(Input::MOVE_LEFT)) move.x -= 1;
+  return move;
 }
 
 // --- readers -------------------------------------------------------------------------------

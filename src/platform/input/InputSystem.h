@@ -78,6 +78,7 @@ private:
   };
 
   void Hold(std::string_view name, bool held, uint32_t holder);
+  Vector2 DigitalMove() const;
   void HoldMove(Vector2 move, uint32_t holder);
   void QueuePointer(PointerEvent::Type type, int pointerId, Vector2 position);
   void RoutePointers();

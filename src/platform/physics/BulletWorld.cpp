@@ -158,6 +158,7 @@ BodyRecord* BulletWorld::BodyOf(const btCollisionObject* object) {
 void BulletWorld::Add(Collider& collider) {
   auto record = std::make_unique<ColliderRecord>();
   record->collider = &collider;
+  record->transform = &collider.transform();
   record->seq = _nextSeq++;
   record->character = dynamic_cast<CharacterController*>(&collider) != nullptr;
   record->trigger = collider.isTrigger;
@@ -275,19 +276,19 @@ void BulletWorld::RemoveBody(BodyRecord& b) {
 
 // --- 3. sync -------------------------------------------------------------------------
 
-void BulletWorld::Sync(Vector3 gravity, float dt) {
+void BulletWorld::Sync(Vector3 gravity, float dt, bool full) {
   SpotStructureChanges();
   if (_structureDirty) ResolveParts();
   for (auto& c : _colliders)
-    if (!c->part) SyncCollider(*c);
-  for (auto& b : _bodies) SyncBody(*b, gravity, dt);
+    if (!c->part) SyncCollider(*c, full);
+  for (auto& b : _bodies) SyncBody(*b, gravity, dt, full);
 }
 
 // A reparented collider may now belong to another body; a trigger flag that
 // flipped moves it in or out of its body's shape.
 void BulletWorld::SpotStructureChanges() {
   for (auto& c : _colliders) {
-    const ChainKey key = KeyOf(c->collider->transform());
+    const ChainKey key = KeyOf(*c->transform);
     if (key.ancestry != c->ancestry || c->collider->isTrigger != c->trigger) _structureDirty = true;
     c->ancestry = key.ancestry;
     c->seenPose = key.pose;
@@ -312,10 +313,10 @@ void BulletWorld::ResolveParts() {
   }
 }
 
-void BulletWorld::SyncCollider(ColliderRecord& c) {
+void BulletWorld::SyncCollider(ColliderRecord& c, bool full) {
   Collider& collider = *c.collider;
   const uint64_t pose = c.seenPose;
-  const uint64_t shapeKey = ShapeKeyOf(collider);
+  const uint64_t shapeKey = full || !c.object ? ShapeKeyOf(collider) : c.shapeKey;
   const int layer = collider.gameObject().layer();
   if (c.object && pose == c.pose && shapeKey == c.shapeKey && layer == c.layer) return;
   const ColliderGeometry g = collider.geometry();
@@ -339,21 +340,28 @@ void BulletWorld::SyncCollider(ColliderRecord& c) {
   c.shapeKey = shapeKey;
 }
 
-void BulletWorld::SyncBody(BodyRecord& b, Vector3 gravity, float dt) {
+void BulletWorld::SyncBody(BodyRecord& b, Vector3 gravity, float dt, bool full) {
   Rigidbody& rb = *b.rigidbody;
   const Transform& t = rb.transform();
-  uint64_t partsKey = Mix(SEED, t.localScale());
-  for (const ColliderRecord* c : b.parts)
-    partsKey = Mix(Mix(partsKey, KeyOf(c->collider->transform(), &t).pose), ShapeKeyOf(*c->collider));
-  if (b.rebuild || partsKey != b.partsKey) RebuildShape(b);
-  b.partsKey = partsKey;
-  if (!(SettingsOf(rb) == b.settings)) ApplySettings(b, SettingsOf(rb));
-  if (const int layer = rb.gameObject().layer(); layer != b.layer) {
-    b.layer = layer;
-    Refilter(*b.body);
+  uint64_t poses = Mix(SEED, t.localScale());
+  for (const ColliderRecord* c : b.parts) poses = Mix(poses, KeyOf(*c->transform, &t).pose);
+  uint64_t shapes = b.partFieldsKey;
+  if (full) {
+    shapes = SEED;
+    for (const ColliderRecord* c : b.parts) shapes = Mix(shapes, ShapeKeyOf(*c->collider));
   }
-  b.body->setGravity(rb.useGravity ? ToBt(gravity) : btVector3(0, 0, 0));
-  b.body->setDamping(DampingFor(rb.drag, dt), DampingFor(rb.angularDrag, dt));
+  if (b.rebuild || poses != b.partPosesKey || shapes != b.partFieldsKey) RebuildShape(b);
+  b.partPosesKey = poses;
+  b.partFieldsKey = shapes;
+  if (full) {
+    if (!(SettingsOf(rb) == b.settings)) ApplySettings(b, SettingsOf(rb));
+    if (const int layer = rb.gameObject().layer(); layer != b.layer) {
+      b.layer = layer;
+      Refilter(*b.body);
+    }
+    b.body->setGravity(rb.useGravity ? ToBt(gravity) : btVector3(0, 0, 0));
+    b.body->setDamping(DampingFor(rb.drag, dt), DampingFor(rb.angularDrag, dt));
+  }
   PlaceBody(b);
 }
 

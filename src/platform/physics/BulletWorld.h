@@ -35,6 +35,7 @@ ChainKey KeyOf(const Transform& t, const Transform* stopAt = nullptr);
 
 struct ColliderRecord {
   Collider* collider = nullptr;
+  const Transform* transform = nullptr;  // the collider's, fixed for its life
   uint64_t seq = 0;               // registration order: keeps trigger calls in a stable order
   bool character = false;         // a CharacterController: a kinematic capsule, never part of a body
   BodyRecord* part = nullptr;     // the body whose compound shape holds this collider
@@ -66,7 +67,8 @@ struct BodyRecord {
   std::vector<ColliderRecord*> parts;
   std::unique_ptr<btRigidBody> body;
   ChainKey chain;
-  uint64_t partsKey = 0;
+  uint64_t partPosesKey = 0;   // where the parts sit on the body
+  uint64_t partFieldsKey = 0;  // their fields
   btTransform written = btTransform::getIdentity();  // the pose last written to the Transform
   BodySettings settings;
   int layer = 0;
@@ -91,8 +93,9 @@ public:
   void DetachAll();
 
   // --- stepping --------------------------------------------------------------------
-  // Pushes every pose, shape and setting that changed since the last call.
-  void Sync(Vector3 gravity, float dt);
+  // Pushes every pose that changed since the last call; `full` also looks at
+  // collider fields and body settings (once per step: queries skip it).
+  void Sync(Vector3 gravity, float dt, bool full);
   void Step(float dt);
   // Dynamic bodies' poses and kinematic moves into their Transforms.
   void WriteBack();
@@ -113,8 +116,8 @@ public:
 private:
   void SpotStructureChanges();
   void ResolveParts();
-  void SyncCollider(ColliderRecord& c);
-  void SyncBody(BodyRecord& b, Vector3 gravity, float dt);
+  void SyncCollider(ColliderRecord& c, bool full);
+  void SyncBody(BodyRecord& b, Vector3 gravity, float dt, bool full);
   void RebuildShape(BodyRecord& b);
   void ApplySettings(BodyRecord& b, const BodySettings& s);
   void PlaceBody(BodyRecord& b);

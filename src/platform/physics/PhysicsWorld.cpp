@@ -54,12 +54,12 @@ PhysicsWorld* PhysicsWorld::Current() {
 // --- stepping ----------------------------------------------------------------------
 
 void PhysicsWorld::FixedStep(float dt) {
-  _bullet->Sync(gravity, dt);
+  _bullet->Sync(gravity, dt, /*full=*/true);
   const uint64_t beforeStep = Transform::changeCount();
   _bullet->Step(dt);
   _bullet->WriteBack();
   // Triggers riding on bodies that just moved follow them before overlaps are found.
-  if (Transform::changeCount() != beforeStep) _bullet->Sync(gravity, dt);
+  if (Transform::changeCount() != beforeStep) _bullet->Sync(gravity, dt, /*full=*/false);
   _syncedChanges = Transform::changeCount();
   _dirty = false;
   _triggers->Update(*_bullet);
@@ -67,14 +67,15 @@ void PhysicsWorld::FixedStep(float dt) {
 
 void PhysicsWorld::SyncTransforms() {
   if (!_dirty && _syncedChanges == Transform::changeCount()) return;
-  _bullet->Sync(gravity, Time::fixedDeltaTime());
+  _bullet->Sync(gravity, Time::fixedDeltaTime(), /*full=*/false);
   _syncedChanges = Transform::changeCount();
   _dirty = false;
 }
 
 void PhysicsWorld::SyncAll() {
-  _dirty = true;
-  SyncTransforms();
+  _bullet->Sync(gravity, Time::fixedDeltaTime(), /*full=*/true);
+  _syncedChanges = Transform::changeCount();
+  _dirty = false;
 }
 
 void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {

@@ -48,7 +48,13 @@ protected:
     ADD_FAILURE() << "no dump of " << ref << " at " << t;
     return nullptr;
   }
-  static std::vector<TraceLine> Dumps(const std::string& ref) { return Lines(trace, "dump", "ref", ref); }
+  // The dumps of `ref` from t0 to t1.
+  static std::vector<TraceLine> Dumps(const std::string& ref, double t0, double t1) {
+    std::vector<TraceLine> found;
+    for (const TraceLine& line : Lines(trace, "dump", "ref", ref))
+      if (line.t() >= t0 - 1e-6 && line.t() <= t1 + 1e-6) found.push_back(line);
+    return found;
+  }
 
   static inline std::string output;
   static inline int exitCode = -1;
@@ -88,12 +94,14 @@ TEST_F(DoorsScenarioTest, TheFrontDoorsHandThePlayerOverFromOneFlatToTheOther) {
 }
 
 TEST_F(DoorsScenarioTest, TheFirstFlatGoesOffExactlyWhenItsDoorHasShut) {
-  const auto active = Dumps("@/Floor3/Flat1/Room.active");
-  const auto closing = Dumps("@/Floor3/Doors/Flat1Door:RotateDoor.closing");
+  // Sampled every 0.05 s from the moment the player left the first flat's door.
+  const auto active = Dumps("@/Floor3/Flat1/Room.active", 8.0, 9.5);
+  const auto closing = Dumps("@/Floor3/Doors/Flat1Door:RotateDoor.closing", 8.0, 9.5);
   ASSERT_EQ(active.size(), closing.size());
   ASSERT_GT(active.size(), 20u);
   int closingSeen = 0, offSeen = 0;
   for (size_t i = 0; i < active.size(); ++i) {
+    ASSERT_EQ(active[i].t(), closing[i].t());
     const bool on = active[i].j["value"] == true;
     const bool swinging = closing[i].j["value"] == true;
     if (swinging) {

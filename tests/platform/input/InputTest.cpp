@@ -87,6 +87,20 @@ TEST_F(InputTest, MoveSumsItsHoldersInsideTheUnitCircle) {
   EXPECT_FLOAT_EQ(Input::GetMove().y, 0);
 }
 
+TEST_F(InputTest, WalkingActionsMoveLikeAStick) {
+  InputSystem::SetAction(Input::MOVE_FORWARD, true, InputSystem::SCRIPT);
+  Step();
+  EXPECT_FLOAT_EQ(Input::GetMove().y, 1);
+  InputSystem::SetAction(Input::MOVE_LEFT, true);
+  Step();
+  EXPECT_NEAR(Input::GetMove().x, -0.7071f, 1e-4f);
+  EXPECT_NEAR(Input::GetMove().Magnitude(), 1, 1e-5f);
+  InputSystem::SetAction(Input::MOVE_FORWARD, false, InputSystem::SCRIPT);
+  InputSystem::SetAction(Input::MOVE_LEFT, false);
+  Step();
+  EXPECT_EQ(Input::GetMove().Magnitude(), 0);
+}
+
 TEST_F(InputTest, LookIsWhatWasAddedSinceTheLastFrame) {
   InputSystem::AddLook({2, 1});
   InputSystem::AddLook({3, -1});

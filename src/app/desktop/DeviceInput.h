@@ -1,0 +1,98 @@
+#pragma once
+// DeviceInput: the player's keyboard, mouse, touch screen and game controller
+// turned into the engine's input (InputSystem): WASD or the arrows move,
+// Space jumps, Shift runs, C crouches, E uses, Q drops, Y or the middle
+// button yells, the left button attacks, the wheel picks the next or the
+// previous weapon, 1-9 pick weapons ("weapon1".."weapon9"), Esc pauses.
+//
+// The mouse works in one of two ways: Look turns the view by its motion
+// (the window holds the pointer), Pointer makes it a finger that presses the
+// on-screen controls and turns the view by dragging. Touches are always
+// fingers (pointers 1 and up). Scripts and touch buttons may also walk by
+// holding the actions moveForward, moveBack, moveLeft and moveRight.
+#include <SDL.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "platform/math/Vector2.h"
+
+namespace hush {
+
+class DeviceInput {
+public:
+  enum class MouseMode { Look, Pointer };
+
+  static constexpr float LOOK_PER_PIXEL = 0.12f;  // look units (about degrees) per pixel of mouse motion
+  static constexpr float STICK_LOOK_PER_SECOND = 150;
+  static constexpr float STICK_DEAD_ZONE = 0.2f;
+  static constexpr float TRIGGER_THRESHOLD = 0.5f;
+  static constexpr const char* MOVE_FORWARD = "moveForward";
+  static constexpr const char* MOVE_BACK = "moveBack";
+  static constexpr const char* MOVE_LEFT = "moveLeft";
+  static constexpr const char* MOVE_RIGHT = "moveRight";
+
+  // Needs the current engine (its InputSystem takes what the devices do).
+  DeviceInput();
+  ~DeviceInput();
+  DeviceInput(const DeviceInput&) = delete;
+  DeviceInput& operator=(const DeviceInput&) = delete;
+
+  // --- events ------------------------------------------------------------------
+  // The window's size in its own coordinates, for placing touches.
+  void SetWindowSize(int width, int height);
+  void Handle(const SDL_Event& event);
+  // Once a frame before the engine's: the move axis from keys, stick and
+  // scripted walking, and the stick's look for this frame's `dt`.
+  void Update(float dt);
+  // Lets go of every key, button and finger (focus lost, the pause menu opened).
+  void ReleaseAll();
+
+  // --- modes and requests --------------------------------------------------------
+  void SetMouseMode(MouseMode mode);
+  MouseMode mouseMode() const { return _mouseMode; }
+  // True once after Esc or the controller's Start was pressed.
+  bool TakePauseRequest() { return std::exchange(_pauseRequested, false); }
+
+  // The action a key holds, or null (movement keys feed the move axis instead).
+  static const char* ActionForKey(SDL_Scancode key);
+  // The move axis the held keys ask for (x right, y forward).
+  static Vector2 MoveForKeys(const std::set<SDL_Scancode>& held);
+  static const char* ActionForButton(SDL_GameControllerButton button);
+
+private:
+  struct PadCloser {
+    void operator()(SDL_GameController* pad) const { SDL_GameControllerClose(pad); }
+  };
+  void Key(const SDL_KeyboardEvent& key, bool down);
+  void MouseButton(const SDL_MouseButtonEvent& button, bool down);
+  void Wheel(const SDL_MouseWheelEvent& wheel);
+  void Finger(const SDL_TouchFingerEvent& finger);
+  void PadButton(const SDL_ControllerButtonEvent& button, bool down);
+  void PadAxis(const SDL_ControllerAxisEvent& axis);
+  void Tap(const char* action);
+  void Hold(const std::string& action, bool held, uint32_t holder);
+  Vector2 ToScreen(float x, float y) const;
+  Vector2 ScriptedMove() const;
+  static Vector2 DeadZone(Vector2 stick);
+
+  MouseMode _mouseMode = MouseMode::Look;
+  int _windowWidth = 1, _windowHeight = 1;
+  std::set<SDL_Scancode> _keys;
+  std::set<std::pair<std::string, uint32_t>> _held;  // actions we hold, by holder
+  bool _mousePointerDown = false;
+  Vector2 _mousePosition;
+  std::map<SDL_FingerID, int> _fingers;  // finger -> pointer id
+  int _nextFinger = 1;
+  std::map<SDL_JoystickID, std::unique_ptr<SDL_GameController, PadCloser>> _pads;
+  Vector2 _leftStick, _rightStick;
+  bool _rightTrigger = false;
+  uint32_t _padHolder = 0, _mouseHolder = 0;
+  bool _pauseRequested = false;
+};
+
+}  // namespace hush

@@ -1,0 +1,37 @@
+#pragma once
+// GameSettings: what the pause menu lets the player change, kept in the
+// PrefStore under the keys the game reads ("MouseSensitivity", "InvertY",
+// "FieldOfView", "MasterVolume", "MusicVolume", "EffectsVolume"). Apply puts
+// them into the running game: every player camera's look and view, and the
+// audio system's group volumes.
+#include "platform/services/PrefStore.h"
+
+namespace hush {
+
+class Engine;
+class PlayerCamera;
+
+struct GameSettings {
+  static constexpr float MIN_SENSITIVITY = 0.1f, MAX_SENSITIVITY = 5;
+  static constexpr float MIN_FIELD_OF_VIEW = 50, MAX_FIELD_OF_VIEW = 110;
+
+  float mouseSensitivity = 1;
+  bool invertY = false;
+  float fieldOfView = 70;
+  float masterVolume = 1;
+  float musicVolume = 1;
+  float effectsVolume = 1;
+
+  // The stored values, each kept within its range. Keys never stored take
+  // the player camera's current look and view when one is given, else defaults.
+  static GameSettings Load(const PrefStore& prefs, const PlayerCamera* player = nullptr);
+  void Save(PrefStore& prefs) const;
+  // Every live PlayerCamera and the engine's audio system.
+  void Apply(Engine& engine) const;
+  // The values clamped to their ranges.
+  GameSettings Clamped() const;
+
+  bool operator==(const GameSettings&) const = default;
+};
+
+}  // namespace hush

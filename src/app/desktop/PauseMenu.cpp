@@ -1,0 +1,82 @@
+#include "app/desktop/PauseMenu.h"
+
+#include <imgui.h>
+
+#include <utility>
+
+namespace hush {
+namespace {
+
+constexpr float PANEL_WIDTH = 420;
+constexpr float BUTTON_HEIGHT = 40;
+
+bool WideButton(const char* label) { return ImGui::Button(label, ImVec2(-1, BUTTON_HEIGHT)); }
+
+bool Percent(const char* label, float& value) {
+  float percent = value * 100;
+  if (!ImGui::SliderFloat(label, &percent, 0, 100, "%.0f%%")) return false;
+  value = percent / 100;
+  return true;
+}
+
+}  // namespace
+
+void PauseMenu::Open(const GameSettings& current) {
+  _open = true;
+  _showSettings = false;
+  _changed = false;
+  _settings = current.Clamped();
+}
+
+bool PauseMenu::TakeSettingsChange() { return std::exchange(_changed, false); }
+
+PauseMenu::Choice PauseMenu::Draw(float screenWidth, float screenHeight, const char* quitLabel, ImFont* font) {
+  if (!_open) return Choice::None;
+  Choice choice = Choice::None;
+  if (font) ImGui::PushFont(font);
+  // Dim the paused game behind the menu.
+  ImGui::GetBackgroundDrawList()->AddRectFilled(ImVec2(0, 0), ImVec2(screenWidth, screenHeight),
+                                                IM_COL32(0, 0, 0, 110));
+  ImGui::SetNextWindowPos(ImVec2(screenWidth * 0.5f, screenHeight * 0.5f), ImGuiCond_Always, ImVec2(0.5f, 0.5f));
+  ImGui::SetNextWindowSize(ImVec2(PANEL_WIDTH, 0), ImGuiCond_Always);
+  const ImGuiWindowFlags flags = ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse |
+                                 ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_AlwaysAutoResize;
+  if (ImGui::Begin(_showSettings ? "Settings###pause" : "Paused###pause", nullptr, flags)) {
+    if (_showSettings) {
+      DrawSettings();
+      ImGui::Spacing();
+      if (WideButton("Back")) _showSettings = false;
+    } else {
+      if (WideButton("Resume")) choice = Choice::Resume;
+      if (WideButton("Settings")) _showSettings = true;
+      if (WideButton(quitLabel)) choice = Choice::QuitToMenu;
+    }
+  }
+  ImGui::End();
+  if (font) ImGui::PopFont();
+  if (choice != Choice::None) _open = false;
+  return choice;
+}
+
+void PauseMenu::DrawSettings() {
+  ImGui::PushItemWidth(PANEL_WIDTH * 0.55f);
+  bool changed = false;
+  ImGui::TextUnformatted("Controls");
+  changed |= ImGui::SliderFloat("Mouse sensitivity", &_settings.mouseSensitivity, GameSettings::MIN_SENSITIVITY,
+                                GameSettings::MAX_SENSITIVITY, "%.2f");
+  changed |= ImGui::Checkbox("Invert Y", &_settings.invertY);
+  changed |= ImGui::SliderFloat("Field of view", &_settings.fieldOfView, GameSettings::MIN_FIELD_OF_VIEW,
+                                GameSettings::MAX_FIELD_OF_VIEW, "%.0f deg");
+  ImGui::Separator();
+  ImGui::TextUnformatted("Sound");
+  changed |= Percent("Master volume", _settings.masterVolume);
+  changed |= Percent("Music volume", _settings.musicVolume);
+  changed |= Percent("Effects volume", _settings.effectsVolume);
+  ImGui::PopItemWidth();
+  if (changed) {
+    _settings = _settings.Clamped();
+    _changed = true;
+  }
+}
+
+}  // namespace hush

@@ -1,0 +1,46 @@
+#pragma once
+// UiPainter: draws the UI model's draw list (UISystem::CollectDrawItems) with
+// a Dear ImGui draw list, exactly as given and in its order: images as flat
+// or textured rectangles (filled ones partly), texts wrapped inside their
+// rectangles at their font size and alignment. It decides nothing itself.
+#include <string_view>
+#include <vector>
+
+#include "app/desktop/UiFonts.h"
+#include "platform/ui/TextAnchor.h"
+#include "platform/ui/UIDrawItem.h"
+
+struct ImDrawList;
+struct ImVec2;
+
+namespace hush {
+
+class TextureCache;
+
+class UiPainter {
+public:
+  struct TextLine {
+    std::string_view text;
+    float x = 0, y = 0;  // top-left of the line, screen pixels from the top-left corner (y down)
+  };
+
+  UiPainter(const UiFonts& fonts, TextureCache* textures) : _fonts(fonts), _textures(textures) {}
+
+  void Paint(ImDrawList& list, const std::vector<UIDrawItem>& items, float screenHeight);
+
+  // Breaks `text` into lines no wider than the rectangle (at word ends when
+  // it can) and places them by the alignment, in top-left pixel space.
+  static std::vector<TextLine> LayoutText(const ImFont& font, float size, std::string_view text, const Rect& topLeftRect,
+                                          TextAnchor alignment);
+
+private:
+  void Image(ImDrawList& list, const UIDrawItem& item, float screenHeight);
+  void Text(ImDrawList& list, const UIDrawItem& item, float screenHeight);
+  void Fan(ImDrawList& list, const std::vector<Vector2>& points, const Rect& rect, float screenHeight, void* texture,
+           unsigned color);
+
+  UiFonts _fonts;
+  TextureCache* _textures;  // not owned; null draws sprites as their colour
+};
+
+}  // namespace hush
