@@ -44,8 +44,10 @@ void FloorAudio::OnTriggerExit(Collider& other) {
   const float own = transform().position().x;
   SoundsOnFloor* soundscape = SoundsOnFloor::OfHub();
   if (!soundscape) return;
-  if (inHigher && x > own) soundscape->StartChange(highFloor, true);
-  else if (!inHigher && x < own) soundscape->StartChange(lowFloor, false);
+  if (inHigher && x > own)
+    soundscape->StartChange(highFloor, true);
+  else if (!inHigher && x < own)
+    soundscape->StartChange(lowFloor, false);
 }
 
 void FloorAudio::AskForRating() {

@@ -109,8 +109,7 @@ void LiftController::Update() {
 
 // Straight and at constant speed; the player rides along on the cabin's floor.
 void LiftController::Travel() {
-  const float fraction =
-      journeyLength > 0 ? Mathf::Clamp01((Time::time() - startTime) * speed / journeyLength) : 1.0f;
+  const float fraction = journeyLength > 0 ? Mathf::Clamp01((Time::time() - startTime) * speed / journeyLength) : 1.0f;
   const Vector3 at = startMarker + (endMarker - startMarker) * fraction;
   if (Transform* c = cabin.Get()) c->SetPosition(at);
   if ((CabinPosition() - endMarker).SqrMagnitude() < ARRIVED_SQR) Arrive();
@@ -125,7 +124,9 @@ void LiftController::Arrive() {
   if (!current) return;
   const int floor = current->floor;
   if (SoundsOnFloor* soundscape = SoundsOnFloor::OfHub()) soundscape->SoundOn(floor);
-  if (pressInside) gameObject().SendMessage("GoLift", floor);
+  if (!pressInside) return;
+  ++_goLiftsSent;
+  gameObject().SendMessage("GoLift", floor);
 }
 
 // The landing doors of whichever stop is current once the wait is over.
@@ -191,6 +192,7 @@ HUSH_REGISTER(LiftController) {
   type.Property("counterPee", &LiftController::CounterPee);
   type.Property("check", &LiftController::Check);
   type.Property("currentFloor", &LiftController::CurrentFloor);
+  type.Property("goLiftsSent", &LiftController::GoLiftsSent);
   type.Op("CallCabin", &LiftController::CallCabin);
   type.Op("GoCabin", &LiftController::GoCabin);
   type.Op("NeedCheck", &LiftController::NeedCheck);

@@ -51,6 +51,8 @@ class LiftController : public SceneScript {
   bool Check() const { return check; }
   // The floor of the stop the cabin stands at or is going to; 0 before the first ride.
   int CurrentFloor() const;
+  // How many "GoLift" announcements have gone out (traces and tests; nothing reads it).
+  int GoLiftsSent() const { return _goLiftsSent; }
 
   // --- scene-set fields ----------------------------------------------------------
   Ref<GameObject> pee;   // makes the puddle; inactive at start
@@ -91,6 +93,7 @@ class LiftController : public SceneScript {
   Vector3 endMarker{};
   float startTime = 0;
   float journeyLength = 0;
+  int _goLiftsSent = 0;
 };
 
 }  // namespace hush

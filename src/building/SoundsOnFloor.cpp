@@ -111,8 +111,10 @@ void SoundsOnFloor::StartChange(VolumeAndAuido& audioNew, bool isHigher) {
     StopRoutine(soundUp);
     if (VolumeAndAuido* f = currentFloor()) {
       SetLevels(f->audioSource, f->volumes, 1);
-      if (lastHigher) SetLevels(f->audioSourceDopHigh, f->volDopHigh, 1);
-      else SetLevels(f->audioSourceDopLow, f->volDopLow, 1);
+      if (lastHigher)
+        SetLevels(f->audioSourceDopHigh, f->volDopHigh, 1);
+      else
+        SetLevels(f->audioSourceDopLow, f->volDopLow, 1);
     }
   }
   if (soundDown) {
@@ -139,8 +141,10 @@ Routine SoundsOnFloor::IESoundUp(bool isHigher) {
   for (float t = 0; t < 1; t += d) {
     if (VolumeAndAuido* f = currentFloor()) {
       Rise(f->audioSource, f->volumes, d);
-      if (isHigher) Rise(f->audioSourceDopHigh, f->volDopHigh, d);
-      else Rise(f->audioSourceDopLow, f->volDopLow, d);
+      if (isHigher)
+        Rise(f->audioSourceDopHigh, f->volDopHigh, d);
+      else
+        Rise(f->audioSourceDopLow, f->volDopLow, d);
     }
     co_await WaitForSecondsRealtime(d);
   }
@@ -152,8 +156,10 @@ Routine SoundsOnFloor::IESoundDown(bool isHigher) {
   for (float t = 1; t > 0; t -= d) {
     if (VolumeAndAuido* f = lastFloor()) {
       Fall(f->audioSource, f->volumes, 0.5f, d);
-      if (isHigher) Fall(f->audioSourceDopLow, f->volDopLow, 0, d);
-      else Fall(f->audioSourceDopHigh, f->volDopHigh, 0, d);
+      if (isHigher)
+        Fall(f->audioSourceDopLow, f->volDopLow, 0, d);
+      else
+        Fall(f->audioSourceDopHigh, f->volDopHigh, 0, d);
     }
     co_await WaitForSecondsRealtime(d);
   }

@@ -12,8 +12,10 @@ void ClickOpenDoor::OpenDoor() {
   _used = true;
   if (crimeAch) DoorLinks::Call(DoorLinks::Achievements(), "GetAch", DETECTIVE_ACHIEVEMENT);
   if (RotateDoor* target = door.Get()) {
-    if (openForever) target->OpenForever(true);
-    else target->Open(false);
+    if (openForever)
+      target->OpenForever(true);
+    else
+      target->Open(false);
   }
   Destroy(*this);
 }

@@ -10,7 +10,7 @@ namespace hush {
 class RotateDoor;
 
 class ClickOpenDoor : public UsableItem {
-public:
+ public:
   static constexpr int DETECTIVE_ACHIEVEMENT = 12;
 
   // --- operations --------------------------------------------------------------
@@ -22,7 +22,7 @@ public:
   Ref<RotateDoor> door;
   bool crimeAch = false;
 
-private:
+ private:
   bool _used = false;  // the component goes at the end of the frame; a second use in it must not count
 };
 

@@ -6,7 +6,7 @@
 namespace hush {
 
 class DisableByTime : public SceneScript {
-public:
+ public:
   // --- lifecycle -------------------------------------------------------------
   // Deactivating the object stops the pending wait along with the object's routines.
   void OnEnable() override;
@@ -14,7 +14,7 @@ public:
   // --- scene-set fields ----------------------------------------------------------
   float delay = 5;
 
-private:
+ private:
   Routine Disable();
 };
 

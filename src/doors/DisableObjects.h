@@ -9,7 +9,7 @@
 namespace hush {
 
 class DisableObjects : public SceneScript {
-public:
+ public:
   static constexpr float DELAY_SECONDS = 1;
 
   // --- lifecycle -------------------------------------------------------------
@@ -18,7 +18,7 @@ public:
   // --- scene-set fields ----------------------------------------------------------
   std::vector<Ref<GameObject>> gos;
 
-private:
+ private:
   Routine DisableObjs();
 };
 

@@ -10,7 +10,7 @@
 namespace hush {
 
 class Door : public SceneScript {
-public:
+ public:
   // --- lifecycle -------------------------------------------------------------
   void Start() override;
 
@@ -35,7 +35,7 @@ public:
   float waitTime = 0;
   Vector3 direction{0, 0, 1};
 
-private:
+ private:
   Routine WaitToClose();
   void StartClosing();
   void PlaySound() const;

@@ -13,7 +13,7 @@ namespace hush {
 class RotateDoor;
 
 class DoorBell : public UsableItem {
-public:
+ public:
   // --- operations --------------------------------------------------------------
   void Use() override { Ring(); }
   void Ring();
@@ -30,7 +30,7 @@ public:
   bool again = false;
   bool itsWork = true;
 
-private:
+ private:
   Routine OpenDoor();
 
   bool alreadyRing = false;

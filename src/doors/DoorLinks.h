@@ -13,8 +13,8 @@
 //   - a component on the same object that answers an operation ("HaveCake" of
 //     the cake set, "Sound" of the zombie's groan) is found by that operation.
 #include <functional>
-#include <string>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "platform/engine/Ref.h"
 
@@ -24,7 +24,7 @@ class Component;
 class GameObject;
 
 class DoorLinks {
-public:
+ public:
   // --- hooks other subsystems install ---------------------------------------------
   static inline std::function<bool()> keyHave;
 

@@ -10,7 +10,7 @@
 namespace hush {
 
 class EnableAfterTime : public SceneScript {
-public:
+ public:
   // --- lifecycle -------------------------------------------------------------
   void Update() override;
 

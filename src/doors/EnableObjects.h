@@ -13,7 +13,7 @@ namespace hush {
 class RotateDoor;
 
 class EnableObjects : public SceneScript {
-public:
+ public:
   // Game-wide: the current room, and the second live room between two front doors.
   static inline Ref<EnableObjects> enObjNow;
   static inline Ref<EnableObjects> enObjDouble;
@@ -44,7 +44,7 @@ public:
   std::vector<Ref<GameObject>> gos;
   bool startEnable = false;
 
-private:
+ private:
   Routine DisIE();
   void SwitchOn();
   void SwitchOnRange(size_t first, size_t end);

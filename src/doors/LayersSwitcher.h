@@ -9,7 +9,7 @@ namespace hush {
 class Camera;
 
 class LayersSwitcher : public SceneScript {
-public:
+ public:
   // --- lifecycle -------------------------------------------------------------
   void OnTriggerEnter(Collider& other) override;
   void OnTriggerExit(Collider& other) override;

@@ -9,7 +9,7 @@ namespace hush {
 class Animator;
 
 class OpenDoor : public SceneScript {
-public:
+ public:
   static constexpr const char* OPEN_PARAMETER = "open";
 
   // --- lifecycle -------------------------------------------------------------

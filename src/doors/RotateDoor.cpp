@@ -114,8 +114,10 @@ void RotateDoor::OnTriggerEnter(Collider& other) {
   if (!other.CompareTag(PLAYER_TAG)) return;
   if (frontDoor) {
     // Inside a second front door's volume: its room is live beside the first.
-    if (enterTrig) EnableObjects::enObjDouble = enableObjects;
-    else enterTrig = true;
+    if (enterTrig)
+      EnableObjects::enObjDouble = enableObjects;
+    else
+      enterTrig = true;
   }
   if (openByTrigger) {
     Open(true);
@@ -135,8 +137,10 @@ void RotateDoor::OnTriggerStay(Collider& other) {
 void RotateDoor::OnTriggerExit(Collider& other) {
   if (!other.CompareTag(PLAYER_TAG)) return;
   if (frontDoor) {
-    if (EnableObjects::enObjDouble) EnableObjects::FlipFlop(enableObjects.Get());
-    else enterTrig = false;
+    if (EnableObjects::enObjDouble)
+      EnableObjects::FlipFlop(enableObjects.Get());
+    else
+      enterTrig = false;
   }
   if (hideWeapon) DoorLinks::PrevWeapon();
   if (!closeByTrigger) return;

@@ -15,7 +15,7 @@ class EnableObjects;
 class SkinnedMeshRenderer;
 
 class RotateDoor : public SceneScript {
-public:
+ public:
   // Game-wide: the player stands inside a front door's volume.
   static inline bool enterTrig = false;
 
@@ -57,7 +57,7 @@ public:
   bool frontDoor = false;
   Ref<Component> senior;  // KeyHandIK: toggled by its "ChangeGiving" operation
 
-private:
+ private:
   void TurnOpen();
   void TurnShut();
   // Moves the leaf a step toward `target`; false without a leaf or a target.

@@ -9,7 +9,7 @@ namespace hush {
 class RotateDoor;
 
 class UnlockDoor : public UsableItem {
-public:
+ public:
   // --- operations --------------------------------------------------------------
   void Use() override;
 

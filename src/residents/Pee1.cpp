@@ -19,12 +19,15 @@ void Pee1::Update() {
   if (timer > 0 && !deact) timer -= Time::deltaTime();
 }
 
+// The countdown stops once it is no longer above 0, so a clock whose steps add
+// up to exactly three minutes (a fixed 1/64 s frame) leaves it at 0: that is
+// run out too, or the spot would never arm.
 void Pee1::OnTriggerEnter(Collider& other) {
   if (deact) {
     SetActive(piss, false);
     SetActive(pool, false);
     Destroy(gameObject());
-  } else if (timer < 0 && other.CompareTag("Player")) {
+  } else if (timer <= 0 && other.CompareTag("Player")) {
     SetActive(piss, true);
     SetActive(pool, true);
     Destroy(gameObject());

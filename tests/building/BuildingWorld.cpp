@@ -88,12 +88,13 @@ void BuildingWorld::PhysicsStep() {
 }
 
 // The player's capsule is 0.8 m wide; the triggers 1 m deep along x.
-void BuildingWorld::Cross(int below, bool up) {
+void BuildingWorld::Cross(int below, bool up, GameObject* walker) {
+  Transform& body = (walker ? *walker : Player()).transform();
   const Vector3 centre = stairs[below - 1]->transform().position();
   const float from = up ? -0.3f : 0.3f;
-  Player().transform().SetPosition(centre + Vector3{from, 0, 0});
+  body.SetPosition(centre + Vector3{from, 0, 0});
   PhysicsStep();
-  Player().transform().SetPosition(centre + Vector3{-from * 10, 0, 0});
+  body.SetPosition(centre + Vector3{-from * 10, 0, 0});
   PhysicsStep();
 }
 

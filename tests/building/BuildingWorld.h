@@ -31,9 +31,9 @@ class BuildingWorld : public SimWorld {
   ~BuildingWorld() override;
 
   // --- the player ----------------------------------------------------------------
-  // Walks through the trigger between floors `below` and `below + 1`, up or
-  // down, one physics step inside and one outside.
-  void Cross(int below, bool up);
+  // Walks the player (or `walker`) through the trigger between floors `below`
+  // and `below + 1`, up or down: one physics step inside, one outside.
+  void Cross(int below, bool up, GameObject* walker = nullptr);
   // Walks in from one side and back out on the same side.
   void StepInAndBack(int below, bool fromLowerX);
   // Runs frames until a physics step has run (at any time scale).

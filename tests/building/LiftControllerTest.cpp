@@ -76,8 +76,8 @@ TEST_F(LiftControllerTest, EveryButtonIsIgnoredUntilTheCabinDoorsOpen) {
     const char* stage;
     float after;  // seconds since the previous moment
   };
-  for (const Moment m : {Moment{"waiting to set off", 0.5f}, Moment{"moving", 0.8f},
-                         Moment{"doors opening", 0.9f}, Moment{"landing doors open", 0.6f}}) {
+  for (const Moment m : {Moment{"waiting to set off", 0.5f}, Moment{"moving", 0.8f}, Moment{"doors opening", 0.9f},
+                         Moment{"landing doors open", 0.6f}}) {
     Seconds(m.after);
     ASSERT_TRUE(lift->Used()) << m.stage;
     lift->CallCabin(1);

@@ -4,6 +4,7 @@
 
 #include "BuildingWorld.h"
 #include "platform/engine/Registry.h"
+#include "platform/physics/CapsuleCollider.h"
 
 namespace hush {
 namespace {
@@ -119,6 +120,16 @@ TEST_F(SoundsOnFloorTest, AtHalfSpeedAFadeTakesAboutTwoSeconds) {
   EXPECT_FLOAT_EQ(Volume(3), HALF);
 }
 
+// Bigger steps, but each waits its own length of real time: still about a second.
+TEST_F(SoundsOnFloorTest, AtDoubleSpeedAFadeStillTakesAboutASecondOfRealTime) {
+  Time::SetTimeScale(2);
+  Cross(3, true);
+  Seconds(0.5f);
+  EXPECT_NEAR(Volume(4), 0.5f, 0.05f);
+  Seconds(0.35f);
+  EXPECT_FLOAT_EQ(Volume(4), FULL);
+}
+
 TEST_F(SoundsOnFloorTest, WithoutAHubTheTriggersChangeNothing) {
   Destroy(*FindObject("Hub"));
   Step();
@@ -138,10 +149,11 @@ class RatePromptProbe : public SceneScript {
 
 bool RegisterRatePromptProbe() {
   if (Registry::Get().Find(FloorAudio::RATE_PROMPT_TYPE)) return false;
-  Registry::Get().Add<RatePromptProbe>(FloorAudio::RATE_PROMPT_TYPE, +[](TypeBuilder<RatePromptProbe>& type) {
-    type.Base<SceneScript>();
-    type.Op("StartRatePanel", &RatePromptProbe::StartRatePanel);
-  });
+  Registry::Get().Add<RatePromptProbe>(
+      FloorAudio::RATE_PROMPT_TYPE, +[](TypeBuilder<RatePromptProbe>& type) {
+        type.Base<SceneScript>();
+        type.Op("StartRatePanel", &RatePromptProbe::StartRatePanel);
+      });
   return true;
 }
 
@@ -155,9 +167,11 @@ TEST_F(SoundsOnFloorTest, EveryEntryAsksTheRatingPromptWhetherOrNotTheFloorChang
   StepInAndBack(2, true);
   Cross(3, true);
   EXPECT_EQ(RatePromptProbe::calls, 2);
-  Player().SetTag("Untagged");
-  Cross(4, true);
+  GameObject& cat = Make("Cat", FAR_AWAY);
+  cat.AddComponent<CapsuleCollider>().radius = 0.3f;
+  Cross(4, true, &cat);
   EXPECT_EQ(RatePromptProbe::calls, 2) << "only the player counts";
+  EXPECT_EQ(soundscape->CurrentFloorNumber(), 4) << "nor does anyone else change floors";
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace hush {
 namespace {
 
 class DoorBellTest : public DoorsWorld {
-protected:
+ protected:
   DoorBellTest() : flat(MakeRoom("Flat", {0, 0, 0})), hall(MakeRoom("Hall", {10, 0, 0})) {
     GameObject& button = Make("Bell", {1, 1.4f, 0});
     chime = &button.AddComponent<AudioSource>();
@@ -63,7 +63,8 @@ TEST_P(BellDelayTest, TheDoorOpensAfterTheDelayButNeverWithinASecond) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Delays, BellDelayTest,
-                         ::testing::Values(DelayCase{0, 1}, DelayCase{0.5f, 1}, DelayCase{1, 1}, DelayCase{2.5f, 2.5f}));
+                         ::testing::Values(DelayCase{0, 1}, DelayCase{0.5f, 1}, DelayCase{1, 1},
+                                           DelayCase{2.5f, 2.5f}));
 
 TEST_F(DoorBellTest, RingingWhileTheAnswerIsPendingChimesAgainButBringsNobodyTwice) {
   bell->again = true;

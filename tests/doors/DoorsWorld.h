@@ -2,11 +2,13 @@
 // DoorsWorld: builds hinged doors with their room sets, and stand-ins for the
 // parts the doors call by name (the player's weapons, the key manager, the
 // achievements, a resident's key hand, the cake set, the zombie's groan).
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
-#include <gtest/gtest.h>
 
 #include "core/GameController.h"
 #include "doors/DoorLinks.h"
@@ -20,7 +22,7 @@ namespace hush {
 
 // Stands in for the inventory: keeps `currentWeapon` and counts the calls.
 class WeaponsProbe : public SceneScript {
-public:
+ public:
   void SelectWeapon(int index) {
     selected.push_back(index);
     if (obeys) currentWeapon = index;
@@ -34,7 +36,7 @@ public:
 
 // Records calls by operation name: "ChangeGiving", "Unlock 1", "GetAch 12", "Sound", "HaveCake".
 class CallProbe : public SceneScript {
-public:
+ public:
   void ChangeGiving() { calls.push_back("ChangeGiving"); }
   void Unlock(int num) { calls.push_back("Unlock " + std::to_string(num)); }
   void GetAch(int id) { calls.push_back("GetAch " + std::to_string(id)); }
@@ -44,13 +46,13 @@ public:
 };
 
 class CakeProbe : public SceneScript {
-public:
+ public:
   bool HaveCake() { return haveCake; }
   bool haveCake = false;
 };
 
 class DoorsWorld : public SimWorld {
-protected:
+ protected:
   // A hinged door whose leaf turns from 180 (shut) to 270 (open) degrees about y.
   struct Hinged {
     RotateDoor* door = nullptr;

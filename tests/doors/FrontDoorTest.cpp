@@ -7,7 +7,7 @@ namespace hush {
 namespace {
 
 class FrontDoorTest : public DoorsWorld {
-protected:
+ protected:
   // West flat's doorway at x = 0, east flat's at x = 1.6: 2 m volumes overlap
   // between x = 0.6 and 1.0.
   static constexpr Vector3 WEST_ONLY{-0.5f, 0, 0}, BOTH{0.8f, 0, 0}, EAST_ONLY{2.1f, 0, 0};

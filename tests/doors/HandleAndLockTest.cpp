@@ -8,7 +8,7 @@ namespace hush {
 namespace {
 
 class HandleAndLockTest : public DoorsWorld {
-protected:
+ protected:
   HandleAndLockTest() : flat(MakeRoom("Flat", {0, 0, 0})), hall(MakeRoom("Hall", {10, 0, 0})) {
     MakeHub();
     hall.set->EnableObjs(true);

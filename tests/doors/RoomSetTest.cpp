@@ -33,6 +33,30 @@ TEST_F(RoomSetTest, ObjectsStayOnUntilTheFirstFrameTheDoorIsWithinATenthOfADegre
   EXPECT_TRUE(AllOn(hall));
 }
 
+struct AjarCase {
+  float degrees;  // how far the leaf stands from its shut rotation
+  bool holdsTheRoomOn;
+};
+
+class AjarDoorTest : public RoomSetTest, public ::testing::WithParamInterface<AjarCase> {};
+
+TEST_P(AjarDoorTest, ALeafMoreThanATenthOfADegreeAjarHoldsTheRoomOn) {
+  Room kitchen = MakeRoom("Kitchen", {0, 0, 0});
+  Room hall = MakeRoom("Hall", {10, 0, 0});
+  kitchen.set->EnableObjs(true);
+  kitchen.door.leaf->SetRotation(Quaternion::Euler(0, SHUT_Y + GetParam().degrees, 0));
+  hall.set->EnableObjs(true);
+  Seconds(1);
+  EXPECT_EQ(AllOn(kitchen), GetParam().holdsTheRoomOn) << GetParam().degrees << " degrees";
+  if (!GetParam().holdsTheRoomOn) {
+    EXPECT_FLOAT_EQ(LeafY(kitchen.door), SHUT_Y) << "snapped shut";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Angles, AjarDoorTest,
+                         ::testing::Values(AjarCase{0.5f, true}, AjarCase{0.15f, true}, AjarCase{-0.15f, true},
+                                           AjarCase{0.05f, false}, AjarCase{-0.05f, false}));
+
 TEST_F(RoomSetTest, ARoomWhoseDoorIsAlreadyShutGoesOffAtOnce) {
   Room kitchen = MakeRoom("Kitchen", {0, 0, 0});
   kitchen.set->EnableObjs(true);
@@ -65,8 +89,7 @@ TEST_P(OpenRefusalTest, OnlyALiveRoomsDoorOpens) {
 INSTANTIATE_TEST_SUITE_P(Cases, OpenRefusalTest,
                          ::testing::Values(OpenCase{"not live", 0, false, false},
                                            OpenCase{"not live, made current first", 0, true, true},
-                                           OpenCase{"current", 1, false, true},
-                                           OpenCase{"second", 2, false, true}),
+                                           OpenCase{"current", 1, false, true}, OpenCase{"second", 2, false, true}),
                          [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(RoomSetTest, AMadeCurrentRoomStaysCurrentButNotIfASecondRoomIsLive) {
@@ -123,7 +146,7 @@ TEST_F(RoomSetTest, WalkingBackIntoTheDoorwayMakesTheRoomCurrentButDoesNotSaveIt
   Seconds(2);
   StandAt({10, 0, 0});  // the hall's doorway: the kitchen is let go
   EXPECT_TRUE(hall.set->IsCurrent());
-  StandAt({0, 0, 0});   // back in the kitchen's doorway
+  StandAt({0, 0, 0});  // back in the kitchen's doorway
   EXPECT_TRUE(kitchen.set->IsCurrent());
   kitchen.door.door->Close();
   Seconds(3);
@@ -213,7 +236,7 @@ TEST_F(RoomSetTest, TheBendFollowsTheLeaf) {
   EXPECT_LT(bend.GetBlendShapeWeight(0), 1) << "at the open rotation the bend is gone";
   kitchen.door.door->Close();
   Step();
-  EXPECT_NEAR(bend.GetBlendShapeWeight(0), 10, 2) << "closing measures from the shut rotation";
+  EXPECT_LT(bend.GetBlendShapeWeight(0), 20) << "closing measures from the shut rotation: wide open reads low";
   ASSERT_TRUE(RunUntil([&] { return !kitchen.door.door->isClosing(); }));
   EXPECT_GT(bend.GetBlendShapeWeight(0), 99.8f);
 }

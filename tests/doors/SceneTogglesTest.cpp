@@ -14,7 +14,7 @@ namespace hush {
 namespace {
 
 class SceneTogglesTest : public DoorsWorld {
-protected:
+ protected:
   BoxCollider& Volume(const std::string& name, Vector3 at) {
     BoxCollider& box = Make<BoxCollider>(name, at);
     box.size = {2, 2, 2};
@@ -100,23 +100,26 @@ TEST_F(SceneTogglesTest, EachExitSwitchesTheListOffASecondLater) {
   GameObject& barrel = Make("Barrel");
   behind.gos = {&crate, &barrel};
 
-  StandAt({0, 0, 0});
-  StandAt(FAR_AWAY);  // first exit, at about t = 0.04
+  std::vector<float> exits, offs;
+  const auto walkThrough = [&] {
+    StandAt({0, 0, 0});
+    StandAt(FAR_AWAY);
+    exits.push_back(Time::time());
+  };
+  walkThrough();
   Seconds(0.5f);
-  StandAt({0, 0, 0});
-  StandAt(FAR_AWAY);  // second exit, half a second later
-  Seconds(0.5f - 2 * Time::fixedDeltaTime() - FRAME);
-  EXPECT_TRUE(crate.activeSelf());
-  Seconds(2 * FRAME);
-  EXPECT_FALSE(crate.activeSelf()) << "a second after the first exit";
-  EXPECT_FALSE(barrel.activeSelf());
-  crate.SetActive(true);
-  barrel.SetActive(true);
-  Seconds(0.5f - 2 * FRAME);
-  EXPECT_TRUE(crate.activeSelf());
-  Seconds(2 * FRAME);
-  EXPECT_FALSE(crate.activeSelf()) << "and again a second after the second exit";
-  EXPECT_FALSE(barrel.activeSelf());
+  walkThrough();
+  for (int i = 0; i < 150; ++i) {
+    Step();
+    if (crate.activeSelf()) continue;
+    EXPECT_FALSE(barrel.activeSelf());
+    offs.push_back(Time::time());
+    crate.SetActive(true);  // put back, to see the second switch-off
+    barrel.SetActive(true);
+  }
+  ASSERT_EQ(offs.size(), 2u);
+  EXPECT_NEAR(offs[0] - exits[0], 1, 0.03f);
+  EXPECT_NEAR(offs[1] - exits[1], 1, 0.03f);
 }
 
 TEST_F(SceneTogglesTest, OnlyThePlayerLeavingCounts) {
@@ -183,13 +186,13 @@ INSTANTIATE_TEST_SUITE_P(Walks, LayersSwitcherTest,
 // --- animated doors ---------------------------------------------------------------------------
 
 class AnimatedDoorTest : public SceneTogglesTest {
-protected:
+ protected:
   AnimatedDoorTest() {
     std::string error;
-    auto controller = AnimatorController::FromJson(
-        nlohmann::json::parse(R"({"parameters": [{"name": "open", "type": "bool"}],
+    auto controller =
+        AnimatorController::FromJson(nlohmann::json::parse(R"({"parameters": [{"name": "open", "type": "bool"}],
                                   "layers": [{"name": "Base", "default": "Shut", "states": [{"name": "Shut"}]}]})"),
-        "door", error);
+                                     "door", error);
     EXPECT_TRUE(controller) << error;
     animator = &Make<Animator>("Wardrobe");
     animator->controller = controller;

@@ -8,7 +8,7 @@ namespace hush {
 namespace {
 
 class SlidingDoorTest : public DoorsWorld {
-protected:
+ protected:
   SlidingDoorTest() {
     GameObject& object = Make("CabinDoor", {2, 0, 0});
     sound = &object.AddComponent<AudioSource>();

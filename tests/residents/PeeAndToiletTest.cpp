@@ -57,6 +57,15 @@ TEST_F(Pee1Test, ArmsAfterThreeMinutesOfPlay) {
   EXPECT_TRUE(SpotGone());
 }
 
+// 720 frames of a quarter second add up to exactly three minutes.
+TEST_F(Pee1Test, ACountdownEndingExactlyOnZeroArmsTheSpot) {
+  Play(180);
+  ASSERT_EQ(spot->timer, 0.0f);
+  Play(5);
+  Enter(spot->gameObject());
+  EXPECT_TRUE(stream->activeSelf());
+}
+
 TEST_F(Pee1Test, StandsStillWhileTimeIsStopped) {
   Time::SetTimeScale(0);
   Play(200);

@@ -155,7 +155,7 @@ def player():
         ]),
     ])])
     pivot = obj("CameraPivot", (0, 1.6, 0), components=[component("PlayerCamera")], children=[camera])
-    return obj("Player", player_position(), tag="Player", layer=PLAYER_LAYER, components=[
+    return obj("Player", player_position(), rot=(0, 90, 0), tag="Player", layer=PLAYER_LAYER, components=[
         component("CharacterController", height=1.8, radius=0.35, center=[0, 0.9, 0], stepOffset=0.3),
         component("PlayerInput"), component("PlayerWalker"), component("PlayerAvatar"),
     ], children=[pivot])

@@ -38,8 +38,9 @@ def hud():
         image((0.1, 0.1, 0.1, 0.6), raycastTarget=False),
         component("HatredMeter", _bar=ref("HUD/Hatred/Bar", "Transform"), _icon=ref("HUD/Hatred/Icon")),
     ], children=[
-        ui("Bar", anchor=(0, 0), anchor_max=(1, 1), size=(0, 0), pivot=(0, 0.5),
-           components=[image((0.9, 0.15, 0.1, 0.9), raycastTarget=False)]),
+        # Empty until the first success fills the meter.
+        dict(ui("Bar", anchor=(0, 0), anchor_max=(1, 1), size=(0, 0), pivot=(0, 0.5),
+                components=[image((0.9, 0.15, 0.1, 0.9), raycastTarget=False)]), scale=[0, 1, 1]),
         ui("Icon", anchor=(0, 0.5), pos=(-22, 0), size=(22, 22), active=False,
            components=[image((1, 0.35, 0.1, 1), raycastTarget=False)]),
     ])

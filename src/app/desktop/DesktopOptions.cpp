@@ -92,7 +92,8 @@ usage: hush [--scene FILE] [--data-dir DIR] [--seed S] [--fullscreen] [--width W
   --screenshot-at T FILE  writes the frame drawn T seconds after start to FILE (PNG) and exits
   --bench-frames N        draws N frames as fast as it can, prints milliseconds per frame, exits
   --script FILE           runs a hush-sim scenario against the live game (scripted walks);
-                          "hold"/"release" of moveForward, moveBack, moveLeft, moveRight walk
+                          "hold"/"release" of moveForward, moveBack, moveLeft, moveRight walk,
+                          of lookLeft, lookRight, lookUp, lookDown turn the view
   --touch                 the mouse presses the on-screen controls instead of turning the view
                           (Tab switches while playing)
 

@@ -245,15 +245,15 @@ Vector2 DeviceInput::ToScreen(float x, float y) const { return Screen::FromTopLe
 
 // --- per frame ----------------------------------------------------------------------
 
-Vector2 DeviceInput::ScriptedMove() const {
+Vector2 DeviceInput::HeldDirection(const char* left, const char* right, const char* down, const char* up) {
   const InputSystem* input = InputSystem::Find();
   if (!input) return {};
-  Vector2 move;
-  if (input->Held(MOVE_FORWARD)) move.y += 1;
-  if (input->Held(MOVE_BACK)) move.y -= 1;
-  if (input->Held(MOVE_RIGHT)) move.x += 1;
-  if (input->Held(MOVE_LEFT)) move.x -= 1;
-  return move;
+  Vector2 direction;
+  if (input->Held(up)) direction.y += 1;
+  if (input->Held(down)) direction.y -= 1;
+  if (input->Held(right)) direction.x += 1;
+  if (input->Held(left)) direction.x -= 1;
+  return direction;
 }
 
 Vector2 DeviceInput::DeadZone(Vector2 stick) {
@@ -265,10 +265,12 @@ Vector2 DeviceInput::DeadZone(Vector2 stick) {
 }
 
 void DeviceInput::Update(float dt) {
-  const Vector2 move = MoveForKeys(_keys) + DeadZone(_leftStick) + ScriptedMove();
+  const Vector2 held = HeldDirection(MOVE_LEFT, MOVE_RIGHT, MOVE_BACK, MOVE_FORWARD);
+  const Vector2 move = MoveForKeys(_keys) + DeadZone(_leftStick) + held;
   InputSystem::SetMove(Vector2::ClampMagnitude(move, 1), InputSystem::DEVICE);
-  const Vector2 look = DeadZone(_rightStick);
-  if (look.x != 0 || look.y != 0) InputSystem::AddLook(look * (STICK_LOOK_PER_SECOND * dt));
+  const Vector2 look = DeadZone(_rightStick) * STICK_LOOK_PER_SECOND +
+                       HeldDirection(LOOK_LEFT, LOOK_RIGHT, LOOK_DOWN, LOOK_UP) * HELD_LOOK_PER_SECOND;
+  if (look.x != 0 || look.y != 0) InputSystem::AddLook(look * dt);
 }
 
 void DeviceInput::ReleaseAll() {

@@ -9,7 +9,8 @@
 // (the window holds the pointer), Pointer makes it a finger that presses the
 // on-screen controls and turns the view by dragging. Touches are always
 // fingers (pointers 1 and up). Scripts and touch buttons may also walk by
-// holding the actions moveForward, moveBack, moveLeft and moveRight.
+// holding the actions moveForward, moveBack, moveLeft and moveRight, and turn
+// by holding lookLeft, lookRight, lookUp and lookDown.
 #include <SDL.h>
 
 #include <cstdint>
@@ -35,6 +36,11 @@ public:
   static constexpr const char* MOVE_BACK = "moveBack";
   static constexpr const char* MOVE_LEFT = "moveLeft";
   static constexpr const char* MOVE_RIGHT = "moveRight";
+  static constexpr const char* LOOK_LEFT = "lookLeft";
+  static constexpr const char* LOOK_RIGHT = "lookRight";
+  static constexpr const char* LOOK_UP = "lookUp";
+  static constexpr const char* LOOK_DOWN = "lookDown";
+  static constexpr float HELD_LOOK_PER_SECOND = 90;
 
   // Needs the current engine (its InputSystem takes what the devices do).
   DeviceInput();
@@ -77,7 +83,8 @@ private:
   void Tap(const char* action);
   void Hold(const std::string& action, bool held, uint32_t holder);
   Vector2 ToScreen(float x, float y) const;
-  Vector2 ScriptedMove() const;
+  // The direction four held actions point (x from left/right, y from the other two).
+  static Vector2 HeldDirection(const char* left, const char* right, const char* down, const char* up);
   static Vector2 DeadZone(Vector2 stick);
 
   MouseMode _mouseMode = MouseMode::Look;

@@ -11,6 +11,10 @@
 
 namespace hush {
 
+// Bullet multiplies the two frictions of a contact; this makes two ordinary
+// surfaces meet at 0.6, a wooden crate on a wooden floor.
+inline constexpr float SURFACE_FRICTION = 0.775f;
+
 inline btVector3 ToBt(Vector3 v) { return {v.x, v.y, v.z}; }
 inline Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 inline btQuaternion ToBt(Quaternion q) { return {q.x, q.y, q.z, q.w}; }

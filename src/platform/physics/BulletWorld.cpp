@@ -250,6 +250,9 @@ void BulletWorld::AddObject(ColliderRecord& c, const ColliderGeometry& g) {
   } else {
     o.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
   }
+  // Bullet refreshes the bounds of every awake object each step; fixed ones
+  // sleep, and we refresh them ourselves when they are moved.
+  if (!c.character) o.setActivationState(ISLAND_SLEEPING);
   _world->addCollisionObject(&o, group, mask);
   WakeAround(o.getBroadphaseHandle()->m_aabbMin, o.getBroadphaseHandle()->m_aabbMax);
 }
@@ -277,7 +280,7 @@ void BulletWorld::RemoveBody(BodyRecord& b) {
 // --- 3. sync -------------------------------------------------------------------------
 
 void BulletWorld::Sync(Vector3 gravity, float dt, bool full) {
-  SpotStructureChanges();
+  SpotStructureChanges(full);
   if (_structureDirty) ResolveParts();
   for (auto& c : _colliders)
     if (!c->part) SyncCollider(*c, full);
@@ -285,11 +288,12 @@ void BulletWorld::Sync(Vector3 gravity, float dt, bool full) {
 }
 
 // A reparented collider may now belong to another body; a trigger flag that
-// flipped moves it in or out of its body's shape.
-void BulletWorld::SpotStructureChanges() {
+// flipped moves it in or out of its body's shape. The quick look (for
+// queries) only reads transforms, which is most of what can change.
+void BulletWorld::SpotStructureChanges(bool full) {
   for (auto& c : _colliders) {
     const ChainKey key = KeyOf(*c->transform);
-    if (key.ancestry != c->ancestry || c->collider->isTrigger != c->trigger) _structureDirty = true;
+    if (key.ancestry != c->ancestry || (full && c->collider->isTrigger != c->trigger)) _structureDirty = true;
     c->ancestry = key.ancestry;
     c->seenPose = key.pose;
   }
@@ -314,11 +318,13 @@ void BulletWorld::ResolveParts() {
 }
 
 void BulletWorld::SyncCollider(ColliderRecord& c, bool full) {
-  Collider& collider = *c.collider;
   const uint64_t pose = c.seenPose;
-  const uint64_t shapeKey = full || !c.object ? ShapeKeyOf(collider) : c.shapeKey;
+  if (!full && c.object && pose == c.pose) return;
+  Collider& collider = *c.collider;
+  const ColliderGeometry local = full || !c.object ? collider.LocalGeometry() : c.local;
+  const Vector3 center = collider.center;
   const int layer = collider.gameObject().layer();
-  if (c.object && pose == c.pose && shapeKey == c.shapeKey && layer == c.layer) return;
+  if (c.object && pose == c.pose && local == c.local && center == c.center && layer == c.layer) return;
   const ColliderGeometry g = collider.geometry();
   const bool relayered = layer != c.layer;
   c.layer = layer;
@@ -337,7 +343,8 @@ void BulletWorld::SyncCollider(ColliderRecord& c, bool full) {
   }
   c.built = g;
   c.pose = pose;
-  c.shapeKey = shapeKey;
+  c.local = local;
+  c.center = center;
 }
 
 void BulletWorld::SyncBody(BodyRecord& b, Vector3 gravity, float dt, bool full) {
@@ -459,7 +466,7 @@ void BulletWorld::MoveObject(btCollisionObject& object, const btTransform& pose,
   if (btBroadphaseProxy* proxy = object.getBroadphaseHandle()) WakeAround(proxy->m_aabbMin, proxy->m_aabbMax);
   object.setWorldTransform(pose);
   if (teleport) object.setInterpolationWorldTransform(pose);
-  object.activate(true);
+  if (object.getUserIndex() == BODY_OBJECT) object.activate(true);
   if (object.getBroadphaseHandle()) {
     _world->updateSingleAabb(&object);
     WakeAround(object.getBroadphaseHandle()->m_aabbMin, object.getBroadphaseHandle()->m_aabbMax);

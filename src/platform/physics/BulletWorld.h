@@ -47,7 +47,9 @@ struct ColliderRecord {
   uint64_t ancestry = 0;
   uint64_t pose = 0;
   uint64_t seenPose = 0;  // this sync's look at the transform
-  uint64_t shapeKey = 0;
+  // The fields last built from: shape, centre, trigger flag.
+  ColliderGeometry local;
+  Vector3 center{};
   ColliderGeometry built;
   int layer = 0;
   bool trigger = false;
@@ -114,7 +116,7 @@ public:
   static BodyRecord* BodyOf(const btCollisionObject* object);
 
 private:
-  void SpotStructureChanges();
+  void SpotStructureChanges(bool full);
   void ResolveParts();
   void SyncCollider(ColliderRecord& c, bool full);
   void SyncBody(BodyRecord& b, Vector3 gravity, float dt, bool full);

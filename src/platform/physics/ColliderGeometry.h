@@ -21,6 +21,7 @@ struct ColliderGeometry {
 
   // Same shape and size (pose aside): the physics shape can be kept.
   bool SameShape(const ColliderGeometry& o) const;
+  bool operator==(const ColliderGeometry&) const = default;
 
   Bounds WorldBounds() const;
   // The surface or inside point nearest to p (p itself when inside).

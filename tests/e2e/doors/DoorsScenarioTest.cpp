@@ -1,53 +1,20 @@
 // The real hush-sim on the game scene: ringing a neighbour's bell, then
 // walking from one flat through the two facing front doors into the other.
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <array>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <gtest/gtest.h>
 
-#include "support/SimTraceLines.h"
+#include "support/SimProcess.h"
 
 namespace hush {
 namespace {
 
-namespace fs = std::filesystem;
-
-fs::path SourceDir() {
-  const char* env = std::getenv("HUSH_SOURCE_DIR");
-  return env && *env ? fs::path(env) : fs::path(HUSH_SOURCE_DIR_DEFAULT);
-}
-
 class DoorsScenarioTest : public ::testing::Test {
 protected:
   static void SetUpTestSuite() {
-    const fs::path data = fs::temp_directory_path() / ("hush-doors-e2e-" + std::to_string(::getpid()));
-    fs::create_directories(data);
-    const std::string command = std::string("'") + HUSH_SIM_PATH + "' --scene '" +
-                                (SourceDir() / "assets/scenes/game.json").string() + "' --scenario '" +
-                                (SourceDir() / "tests/e2e/doors/front_doors_scenario.json").string() +
-                                "' --data-dir '" + data.string() + "' --seed 3 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::array<char, 4096> buffer;
-    size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) output.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    trace = ParseTrace(output);
-    fs::remove_all(data);
+    run = RunGameScenario("tests/e2e/doors/front_doors_scenario.json");
+    trace = run.trace;
   }
+  static nlohmann::json DumpAt(const std::string& ref, double t) { return run.DumpAt(ref, t); }
 
-  // The value of the dump of `ref` at time t (the first at or after it).
-  static nlohmann::json DumpAt(const std::string& ref, double t) {
-    for (const TraceLine& line : Lines(trace, "dump", "ref", ref))
-      if (line.t() >= t - 1e-6) return line.j["value"];
-    ADD_FAILURE() << "no dump of " << ref << " at " << t;
-    return nullptr;
-  }
   // The dumps of `ref` from t0 to t1.
   static std::vector<TraceLine> Dumps(const std::string& ref, double t0, double t1) {
     std::vector<TraceLine> found;
@@ -56,14 +23,13 @@ protected:
     return found;
   }
 
-  static inline std::string output;
-  static inline int exitCode = -1;
+  static inline SimRun run;
   static inline std::vector<TraceLine> trace;
 };
 
 TEST_F(DoorsScenarioTest, RunsCleanly) {
-  ASSERT_EQ(exitCode, 0) << output;
-  EXPECT_TRUE(Lines(trace, "error").empty()) << output;
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_TRUE(Lines(trace, "error").empty()) << run.output;
   for (const TraceLine& line : Lines(trace, "warn"))
     EXPECT_EQ(line.j.value("text", "").find("Floor3/Doors"), std::string::npos) << line.raw;
 }
@@ -73,10 +39,10 @@ TEST_F(DoorsScenarioTest, TheBellBringsTheNeighbourOnceAndLeavesTheDoorAutomatic
   EXPECT_EQ(DumpAt("@/Floor3/Flat2/Room.active", 0.2), true) << "rooms are furnished from the start";
   EXPECT_EQ(DumpAt("@/Floor3/Flat2:EnableObjects.isCurrent", 0.6), true) << "standing at the door";
   const auto rings = Lines(trace, "analytics", "name", "Ring To Old Lady");
-  ASSERT_EQ(rings.size(), 1u) << output;
+  ASSERT_EQ(rings.size(), 1u) << run.output;
   EXPECT_NEAR(rings[0].t(), 1.0, 0.02);
   const auto chimes = Lines(trace, "sound", "object", "Floor3/Doors/Flat2Bell");
-  ASSERT_EQ(chimes.size(), 1u) << output;
+  ASSERT_EQ(chimes.size(), 1u) << run.output;
   EXPECT_EQ(DumpAt("@/Floor3/Doors/Flat2Door:RotateDoor.opening", 2.9), false) << "the neighbour takes two seconds";
   EXPECT_EQ(DumpAt("@/Floor3/Doors/Flat2Door:RotateDoor.opening", 3.2), true);
   EXPECT_EQ(DumpAt("@/Floor3/Doors/Flat2Door:RotateDoor.openByTrigger", 4.0), true);

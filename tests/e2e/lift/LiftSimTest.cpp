@@ -10,7 +10,7 @@ namespace hush {
 namespace {
 
 // Runs a scenario of this folder on the game scene; the trace, with no error in it.
-std::vector<TraceLine> Run(const std::string& scenario, float seconds) {
+std::vector<TraceLine> RunLift(const std::string& scenario, float seconds) {
   const SimRun run = RunGameScenario("tests/e2e/lift/" + scenario, {"--seconds", std::to_string(seconds)});
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_TRUE(Lines(run.trace, "error").empty()) << run.output;
@@ -38,11 +38,11 @@ constexpr const char* ANNOUNCED = "@/Lift:LiftController.goLiftsSent";
 constexpr double FULL = 0.8;  // the floors' main emitters in the scene
 
 TEST(LiftSimTest, RideFromThreeToFiveThenACallFromFloorOne) {
-  const std::vector<TraceLine> trace = Run("lift_scenario.json", 24);
+  const std::vector<TraceLine> trace = RunLift("lift_scenario.json", 24);
   ASSERT_FALSE(trace.empty());
-  EXPECT_EQ(Analytics(trace), (std::vector<std::string>{"Press Lift Call From 3 Floor ",
-                                                        "Press Inside Lift To 5 Floor ",
-                                                        "Press Lift Call From 1 Floor "}));
+  EXPECT_EQ(Analytics(trace),
+            (std::vector<std::string>{"Press Lift Call From 3 Floor ", "Press Inside Lift To 5 Floor ",
+                                      "Press Lift Call From 1 Floor "}));
   auto dumps = Dumps(trace);
 
   // Before the ride floor 3 is heard and floor 5 is not; the press fades floor 3
@@ -71,7 +71,7 @@ TEST(LiftSimTest, RideFromThreeToFiveThenACallFromFloorOne) {
 }
 
 TEST(LiftSimTest, TheStairsLeaveTheFloorBehindAtHalf) {
-  const std::vector<TraceLine> trace = Run("stairs_scenario.json", 8.5f);
+  const std::vector<TraceLine> trace = RunLift("stairs_scenario.json", 8.5f);
   ASSERT_FALSE(trace.empty());
   auto dumps = Dumps(trace);
   // Up from floor 3 to floor 4; a stroll on floor 4's landing and back to its

@@ -1,0 +1,321 @@
+#include "app/desktop/DesktopApp.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+#include <imgui.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <numeric>
+
+#include "app/desktop/BuildList.h"
+#include "app/desktop/DesktopWindow.h"
+#include "app/desktop/DeviceInput.h"
+#include "app/desktop/FramePacer.h"
+#include "app/desktop/ImGuiLayer.h"
+#include "app/desktop/SceneRenderer.h"
+#include "app/desktop/Screenshot.h"
+#include "app/desktop/ScriptPlayer.h"
+#include "app/desktop/UiPainter.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/OpenALAudioBackend.h"
+#include "platform/engine/Assets.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneFile.h"
+#include "platform/kit/PlayerCamera.h"
+#include "platform/services/Log.h"
+#include "platform/services/PrefStore.h"
+#include "platform/services/Random.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/UISystem.h"
+
+namespace hush {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+}  // namespace
+
+DesktopApp::DesktopApp(DesktopOptions options) : _options(std::move(options)) {}
+
+DesktopApp::~DesktopApp() {
+  if (_engine && _sceneListener) _engine->sceneManager().sceneLoaded.Remove(_sceneListener);
+  _script.reset();
+  _input.reset();
+  _painter.reset();
+  _renderer.reset();
+  _imgui.reset();
+  _engine.reset();  // before the window: the sound device and every object go first
+}
+
+int DesktopApp::Run() {
+  if (!Start()) return _exitStatus;
+  Loop();
+  PrefStore::Instance().SaveIfDirty();
+  if (_options.benchFrames > 0) ReportBench();
+  return _exitStatus;
+}
+
+// --- start-up --------------------------------------------------------------------------
+
+bool DesktopApp::Start() {
+  if (_options.seed) Random::Seed(*_options.seed);
+  if (!_options.dataDir.empty()) PrefStore::SetDataFolder(_options.dataDir);
+  ChooseScene();
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // a finger is a finger, not also a mouse
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);  // no pads is fine
+
+  DesktopWindow::Settings settings;
+  settings.width = _options.width;
+  settings.height = _options.height;
+  settings.fullscreen = _options.fullscreen;
+  settings.vsync = _options.benchFrames == 0;  // a benchmark measures the frame, not the display
+  std::string error;
+  _window = DesktopWindow::Open(settings, error);
+  if (!_window) {
+    Log::Error(error);
+    _exitStatus = EXIT_FAILED;
+    return false;
+  }
+  Log::Info("hush: OpenGL " + _window->glDescription());
+
+  _engine = std::make_unique<Engine>();
+  _engine->System<AudioSystem>().SetBackend(OpenALAudioBackend::Open());
+  _imgui = std::make_unique<ImGuiLayer>(*_window);
+  _renderer = std::make_unique<SceneRenderer>();
+  if (!_renderer->Init(error)) {
+    Log::Error("the renderer's shaders do not build: " + error);
+    _exitStatus = EXIT_FAILED;
+    return false;
+  }
+  _painter = std::make_unique<UiPainter>(_imgui->fonts(), &_renderer->textures());
+  _input = std::make_unique<DeviceInput>();
+  _input->SetMouseMode(_options.touch ? DeviceInput::MouseMode::Pointer : DeviceInput::MouseMode::Look);
+  _pacer = std::make_unique<FramePacer>(_window->vsync());
+  UpdateScreenSize();
+
+  if (!_options.script.empty()) {
+    _script = std::make_unique<ScriptPlayer>(std::cout);
+    if (!_script->Load(_options.script, error)) {
+      Log::Error(error);
+      _exitStatus = EXIT_BAD_INPUT;
+      return false;
+    }
+  }
+  if (!LoadStartScene()) {
+    _exitStatus = EXIT_BAD_INPUT;
+    return false;
+  }
+  return true;
+}
+
+void DesktopApp::ChooseScene() {
+  _scene = _options.scene.empty() ? BuildList::DefaultStartScene(Assets::Root() / "scenes") : _options.scene;
+  // A scene under some assets/scenes/ takes its sounds, textures and fonts from that assets folder.
+  const fs::path sceneFolder = fs::path(_scene).parent_path();
+  if (sceneFolder.filename() == "scenes" && !std::getenv("HUSH_ASSETS"))
+    Assets::SetRootOverride(fs::absolute(sceneFolder.parent_path()));
+}
+
+bool DesktopApp::LoadStartScene() {
+  _buildList = BuildList::For(Assets::Root() / "scenes", _scene);
+  SceneManager& scenes = _engine->sceneManager();
+  scenes.SetBuildList(_buildList);
+  SceneFile::InstallLoader();
+  if (!scenes.LoadSceneImmediately(_scene)) return false;  // the loader said why
+  _sceneListener = scenes.sceneLoaded.Add([this](Scene&) {
+    _touch.Attach();
+    GameSettings::Load(PrefStore::Instance(), FindObjectOfType<PlayerCamera>()).Apply(*_engine);
+  });
+  _touch.Attach();
+  GameSettings::Load(PrefStore::Instance(), FindObjectOfType<PlayerCamera>()).Apply(*_engine);
+  return true;
+}
+
+// --- the frame loop ------------------------------------------------------------------------
+
+void DesktopApp::Loop() {
+  Clock::time_point last = Clock::now();
+  const Clock::time_point benchStart = last;
+  while (!_quit) {
+    const Clock::time_point frameStart = Clock::now();
+    PollEvents();
+    if (_quit) break;
+    const float dt = std::clamp(static_cast<float>(std::chrono::duration<double>(frameStart - last).count()), 0.0f,
+                                MAX_FRAME_SECONDS);
+    last = frameStart;
+    if (!_pause.paused()) _input->Update(dt);
+    _engine->Frame(dt);
+    if (_script) _script->RunDueSteps();
+    _touch.Refresh(_pause.paused());
+    SyncMouseCapture();
+    Draw();
+    const bool shot = TakeScreenshotIfDue();
+    _window->Swap();
+    ++_framesDrawn;
+    if (_options.benchFrames > 0) {
+      const double spent = SecondsSince(frameStart);
+      if (_framesDrawn == 1) _firstFrameSeconds = spent;
+      else _frameTimes.push_back(spent);
+      if (_framesDrawn >= _options.benchFrames) {
+        _benchSeconds = SecondsSince(benchStart);
+        _quit = true;
+      }
+      continue;
+    }
+    if (shot) _quit = true;
+    else _pacer->EndFrame();
+  }
+}
+
+void DesktopApp::PollEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_QUIT) {
+      _quit = true;
+      continue;
+    }
+    const bool menuTook = _imgui->Handle(event);
+    if (event.type == SDL_WINDOWEVENT) {
+      HandleWindowEvent(event);
+      continue;
+    }
+    if (HandleAppKey(event)) continue;
+    if (_pause.paused() || menuTook) continue;
+    _input->Handle(event);
+  }
+  if (_input->TakePauseRequest() && !_pause.paused()) OpenPauseMenu();
+}
+
+// Keys of the window rather than of the game: the pause menu, fullscreen, the mouse's mode.
+bool DesktopApp::HandleAppKey(const SDL_Event& event) {
+  if (event.type != SDL_KEYDOWN || event.key.repeat) return false;
+  const SDL_Keycode key = event.key.keysym.sym;
+  if (key == SDLK_F11 || (key == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT))) {
+    _window->ToggleFullscreen();
+    return true;
+  }
+  if (_pause.paused()) {
+    if (key == SDLK_ESCAPE) ClosePauseMenu();
+    return key == SDLK_ESCAPE;
+  }
+  if (key == SDLK_TAB) {
+    const bool look = _input->mouseMode() == DeviceInput::MouseMode::Look;
+    _input->SetMouseMode(look ? DeviceInput::MouseMode::Pointer : DeviceInput::MouseMode::Look);
+    return true;
+  }
+  return false;
+}
+
+void DesktopApp::HandleWindowEvent(const SDL_Event& event) {
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESIZED:
+      UpdateScreenSize();
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      // A run driven by a script or a benchmark plays on whatever the window manager does.
+      if (!automated() && !_pause.paused()) OpenPauseMenu();
+      break;
+    case SDL_WINDOWEVENT_CLOSE:
+      _quit = true;
+      break;
+    default:
+      break;
+  }
+}
+
+void DesktopApp::UpdateScreenSize() {
+  int width = 0, height = 0;
+  _window->Size(width, height);
+  Screen::SetSize(width, height);
+  _input->SetWindowSize(width, height);
+}
+
+void DesktopApp::SyncMouseCapture() {
+  const bool capture = !automated() && !_pause.paused() && _window->hasFocus() &&
+                       _input->mouseMode() == DeviceInput::MouseMode::Look;
+  _window->CaptureMouse(capture);
+}
+
+// --- drawing ------------------------------------------------------------------------------
+
+void DesktopApp::Draw() {
+  int width = 0, height = 0;
+  _window->DrawableSize(width, height);
+  _renderer->Render(width, height);
+  _imgui->BeginFrame();
+  UISystem::CollectDrawItems(_uiItems);
+  _painter->Paint(*ImGui::GetBackgroundDrawList(), _uiItems, static_cast<float>(Screen::height()));
+  DrawMenu();
+  _imgui->EndFrame();
+}
+
+void DesktopApp::DrawMenu() {
+  if (!_menu.isOpen()) return;
+  const char* quit = BuildList::Has(_buildList, "menu") ? "Quit to menu" : "Quit game";
+  const PauseMenu::Choice choice = _menu.Draw(static_cast<float>(Screen::width()),
+                                              static_cast<float>(Screen::height()), quit, _imgui->fonts().menu);
+  if (_menu.TakeSettingsChange()) _menu.settings().Apply(*_engine);
+  if (choice == PauseMenu::Choice::Resume) ClosePauseMenu();
+  if (choice == PauseMenu::Choice::QuitToMenu) QuitToMenu();
+}
+
+// --- pausing --------------------------------------------------------------------------------
+
+void DesktopApp::OpenPauseMenu() {
+  _input->ReleaseAll();
+  _pause.Pause();
+  _menu.Open(GameSettings::Load(PrefStore::Instance(), FindObjectOfType<PlayerCamera>()));
+}
+
+void DesktopApp::ClosePauseMenu() {
+  _menu.Close();
+  _menu.settings().Save(PrefStore::Instance());
+  PrefStore::Instance().Save();
+  _pause.Resume();
+}
+
+void DesktopApp::QuitToMenu() {
+  ClosePauseMenu();
+  if (BuildList::Has(_buildList, "menu")) _engine->sceneManager().LoadScene("menu");
+  else _quit = true;
+}
+
+// --- screenshots and benchmarks ---------------------------------------------------------------
+
+bool DesktopApp::TakeScreenshotIfDue() {
+  if (!_options.screenshotAt || Time::realtimeAsDouble() < *_options.screenshotAt) return false;
+  int width = 0, height = 0;
+  _window->DrawableSize(width, height);
+  const std::vector<uint8_t> pixels = Screenshot::ReadFramebuffer(width, height);
+  if (!Screenshot::WritePng(_options.screenshotFile, pixels, width, height)) _exitStatus = EXIT_FAILED;
+  else Log::Info("hush: screenshot of " + std::to_string(width) + "x" + std::to_string(height) + " at " +
+                 std::to_string(Time::realtimeAsDouble()) + " s written to " + _options.screenshotFile);
+  return true;
+}
+
+void DesktopApp::ReportBench() const {
+  if (_frameTimes.empty()) return;
+  std::vector<double> sorted = _frameTimes;
+  std::sort(sorted.begin(), sorted.end());
+  const double mean = std::accumulate(sorted.begin(), sorted.end(), 0.0) / static_cast<double>(sorted.size());
+  const double median = sorted[sorted.size() / 2];
+  const double p95 = sorted[std::min(sorted.size() - 1, sorted.size() * 95 / 100)];
+  int width = 0, height = 0;
+  _window->DrawableSize(width, height);
+  std::printf("hush: %d frames at %dx%d, %.2f ms/frame (median %.2f, 95%% %.2f, first %.1f), %.1f fps, %d draw calls\n",
+              _framesDrawn, width, height, mean * 1000, median * 1000, p95 * 1000, _firstFrameSeconds * 1000,
+              mean > 0 ? 1 / mean : 0.0, _renderer->drawCalls());
+  std::fflush(stdout);
+}
+
+}  // namespace hush

@@ -1,0 +1,51 @@
+// hush: the game in a window, or the headless demo where there is no display.
+#include <SDL.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/desktop/DesktopApp.h"
+#include "app/desktop/DesktopOptions.h"
+#include "app/desktop/HeadlessDemo.h"
+
+namespace {
+
+// Why there is no display, or empty when SDL has opened one.
+std::string NoDisplayReason() {
+  const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+  const char* x11 = SDL_getenv("DISPLAY");
+  const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+  auto set = [](const char* v) { return v && *v; };
+  if (!set(driver) && !set(x11) && !set(wayland)) return "neither DISPLAY nor WAYLAND_DISPLAY is set";
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return std::string("SDL: ") + SDL_GetError();
+  return {};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  hush::DesktopOptions options;
+  std::string error;
+  if (!hush::DesktopOptions::Parse(args, options, error)) {
+    std::cerr << "hush: " << error << "\n" << hush::DesktopOptions::Usage();
+    return hush::DesktopApp::EXIT_BAD_INPUT;
+  }
+  if (options.help) {
+    std::cout << hush::DesktopOptions::Usage();
+    return hush::DesktopApp::EXIT_OK;
+  }
+  if (const std::string reason = NoDisplayReason(); !reason.empty()) {
+    std::cerr << "hush: no display (" << reason << "); running the headless demo instead\n";
+    return hush::HeadlessDemo::Run(options, std::cout);
+  }
+  int status = 0;
+  {
+    hush::DesktopApp app(options);
+    status = app.Run();
+  }
+  SDL_Quit();
+  return status;
+}
