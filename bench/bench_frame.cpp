@@ -2,29 +2,15 @@
 // 200 trigger volumes crossed by 5 moving colliders. Reports the cost of a
 // script update next to a plain loop of virtual calls over the same objects,
 // and the heap allocations of a steady-state frame.
-#include <atomic>
 #include <cstdlib>
-#include <new>
 #include <benchmark/benchmark.h>
+
+#include "support/AllocationCounter.h"
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneScript.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/SphereCollider.h"
-
-namespace {
-
-std::atomic<long> g_allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace hush {
 namespace {
@@ -68,12 +54,12 @@ struct BusyScene {
 void BM_Frame(benchmark::State& state) {
   BusyScene scene;
   long frames = 0;
-  const long before = g_allocations.load();
+  const long before = AllocationCount();
   for (auto _ : state) {
     scene.engine.Frame(1.0f / 60);
     ++frames;
   }
-  state.counters["allocs_per_frame"] = static_cast<double>(g_allocations.load() - before) / frames;
+  state.counters["allocs_per_frame"] = static_cast<double>(AllocationCount() - before) / frames;
 }
 BENCHMARK(BM_Frame);
 
@@ -82,15 +68,16 @@ void BM_ScriptUpdates(benchmark::State& state) {
   Engine engine;
   for (int i = 0; i < BusyScene::SCRIPTS; ++i) GameObject::Create("S").AddComponent<Spinner>();
   engine.Frame(0);  // Start
-  const long before = g_allocations.load();
+  const long before = AllocationCount();
   long frames = 0;
   for (auto _ : state) {
     engine.Frame(0);  // zero delta: no physics step, only the script passes
     ++frames;
   }
+  const long allocations = AllocationCount() - before;
   state.counters["ns_per_update"] = benchmark::Counter(static_cast<double>(frames) * BusyScene::SCRIPTS,
                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-  state.counters["allocs_per_frame"] = static_cast<double>(g_allocations.load() - before) / frames;
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
 }
 BENCHMARK(BM_ScriptUpdates);
 

@@ -2,12 +2,12 @@
 // furniture), 60 trigger zones, 40 loose crates and a walking player.
 // Reports a physics step, a ray, and a character move, with the heap
 // allocations each makes once the level has settled.
-#include <atomic>
 #include <cmath>
 #include <cstdlib>
-#include <new>
 #include <string>
 #include <benchmark/benchmark.h>
+
+#include "support/AllocationCounter.h"
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
@@ -16,20 +16,6 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
-
-namespace {
-
-std::atomic<long> g_allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace hush {
 namespace {
@@ -80,20 +66,20 @@ void BM_PhysicsStep(benchmark::State& state) {
   Level level;
   PhysicsWorld& world = level.engine.System<PhysicsWorld>();
   long steps = 0;
-  const long before = g_allocations.load();
+  const long before = AllocationCount();
   for (auto _ : state) {
     level.controller->Move({0.01f * (steps % 2 ? 1 : -1), -0.05f, 0});
     world.FixedStep(Time::fixedDeltaTime());
     ++steps;
   }
-  state.counters["allocs_per_step"] = static_cast<double>(g_allocations.load() - before) / steps;
+  state.counters["allocs_per_step"] = static_cast<double>(AllocationCount() - before) / steps;
 }
 BENCHMARK(BM_PhysicsStep);
 
 void BM_Raycast(benchmark::State& state) {
   Level level;
   long rays = 0, hits = 0;
-  const long before = g_allocations.load();
+  const long before = AllocationCount();
   for (auto _ : state) {
     RaycastHit hit;
     const float a = static_cast<float>(rays % 360) * Mathf::Deg2Rad;
@@ -101,19 +87,19 @@ void BM_Raycast(benchmark::State& state) {
     ++rays;
   }
   state.counters["hit_rate"] = static_cast<double>(hits) / rays;
-  state.counters["allocs_per_ray"] = static_cast<double>(g_allocations.load() - before) / rays;
+  state.counters["allocs_per_ray"] = static_cast<double>(AllocationCount() - before) / rays;
 }
 BENCHMARK(BM_Raycast);
 
 void BM_CharacterMove(benchmark::State& state) {
   Level level;
   long moves = 0;
-  const long before = g_allocations.load();
+  const long before = AllocationCount();
   for (auto _ : state) {
     level.controller->Move({0.03f * (moves % 60 < 30 ? 1 : -1), -0.05f, 0});
     ++moves;
   }
-  state.counters["allocs_per_move"] = static_cast<double>(g_allocations.load() - before) / moves;
+  state.counters["allocs_per_move"] = static_cast<double>(AllocationCount() - before) / moves;
 }
 BENCHMARK(BM_CharacterMove);
 

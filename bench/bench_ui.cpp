@@ -3,11 +3,11 @@
 // desktop renderer asks for every frame, a hit test, and a frame with a finger
 // dragging the look area, and reports heap allocations per draw-list build
 // (steady state should make none once the lists have grown).
-#include <atomic>
 #include <cstdlib>
-#include <new>
 #include <vector>
 #include <benchmark/benchmark.h>
+
+#include "support/AllocationCounter.h"
 
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
@@ -18,23 +18,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UISystem.h"
-
-// The counting operator new below hands out malloc'd memory on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-
-std::atomic<long> g_allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace hush {
 namespace {
@@ -73,14 +56,14 @@ void BM_CollectDrawItems(benchmark::State& state) {
   BuildHud();
   std::vector<UIDrawItem> items;
   UISystem::CollectDrawItems(items);  // grow the lists once
-  const long before = g_allocations.load();
+  const long before = AllocationCount();
   for (auto _ : state) {
     UISystem::CollectDrawItems(items);
     benchmark::DoNotOptimize(items.data());
   }
   state.counters["items"] = static_cast<double>(items.size());
   state.counters["allocs/iter"] =
-      benchmark::Counter(static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations()));
+      benchmark::Counter(static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_CollectDrawItems);
 
