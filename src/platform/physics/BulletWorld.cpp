@@ -1,14 +1,11 @@
 // BulletWorld: sections
-//   1. keys and filters      how changes are spotted, how layers filter pairs
-//   2. membership            records come and go with OnEnable / OnDisable
-//   3. sync                  structure (who is part of which body), colliders, bodies
-//   4. bodies                shapes, settings, placement
-//   5. stepping              step, write back, waking
+//   1. filters       how layers filter pairs, how sleeping bodies are woken
+//   2. membership    records come and go with OnEnable / OnDisable
+//   3. sync          structure (who is part of which body), colliders, bodies
+//   4. stepping      step, write back, moving and refiltering objects
 #include "platform/physics/BulletWorld.h"
 
 #include <algorithm>
-#include <bit>
-#include <cmath>
 
 #include "platform/engine/GameObject.h"
 #include "platform/physics/BulletConvert.h"
@@ -19,30 +16,7 @@
 namespace hush {
 namespace {
 
-// --- 1. keys and filters -------------------------------------------------------
-
-constexpr uint64_t SEED = 1469598103934665603ull;
-// Bullet multiplies the two frictions of a contact; this makes two ordinary
-// surfaces meet at 0.6, a wooden crate on a wooden floor.
-constexpr float FRICTION = 0.775f;
-// A kinematic body that jumps further than this in one step was placed, not
-// moved: it must not fling what stands on it with a huge velocity.
-constexpr float TELEPORT_DISTANCE = 2.0f;
-// Below these speeds for a couple of seconds a body falls asleep.
-constexpr float SLEEP_LINEAR = 0.05f;
-constexpr float SLEEP_ANGULAR = 0.05f;
-
-uint64_t Mix(uint64_t h, uint64_t v) { return (h ^ (v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2))) * 1099511628211ull; }
-uint64_t Mix(uint64_t h, float v) { return Mix(h, static_cast<uint64_t>(std::bit_cast<uint32_t>(v))); }
-uint64_t Mix(uint64_t h, Vector3 v) { return Mix(Mix(Mix(h, v.x), v.y), v.z); }
-
-uint64_t ShapeKeyOf(const Collider& c) {
-  const ColliderGeometry g = c.LocalGeometry();
-  uint64_t h = Mix(SEED, static_cast<uint64_t>(g.kind));
-  h = Mix(Mix(Mix(h, g.halfExtents), g.radius), g.halfSegment);
-  h = Mix(Mix(h, static_cast<uint64_t>(g.axis)), c.center);
-  return Mix(h, static_cast<uint64_t>(c.isTrigger));
-}
+// --- 1. filters ----------------------------------------------------------------
 
 int LayerOf(const btCollisionObject* o) {
   if (o->getUserIndex() == COLLIDER_OBJECT) return static_cast<const ColliderRecord*>(o->getUserPointer())->layer;
@@ -73,26 +47,7 @@ public:
   }
 };
 
-// Bullet scales velocity by (1 - d)^dt each step; this d makes one step of dt
-// divide it by (1 + drag * dt), so drag reads as "per second".
-float DampingFor(float drag, float dt) {
-  if (drag <= 0 || dt <= 0) return 0;
-  return std::clamp(1.0f - std::pow(1.0f + drag * dt, -1.0f / dt), 0.0f, 1.0f);
-}
-
-BodySettings SettingsOf(const Rigidbody& rb) { return {rb.mass, rb.isKinematic, rb.freezeRotation}; }
-
 }  // namespace
-
-ChainKey KeyOf(const Transform& t, const Transform* stopAt) {
-  ChainKey key{SEED, SEED};
-  for (const Transform* p = &t; p && p != stopAt; p = p->parent()) {
-    const auto address = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p));
-    key.pose = Mix(Mix(key.pose, address), static_cast<uint64_t>(p->version()));
-    key.ancestry = Mix(key.ancestry, address);
-  }
-  return key;
-}
 
 BulletWorld::BulletWorld(const LayerCollisionMatrix& layers)
     : _layers(layers),
@@ -112,9 +67,8 @@ BulletWorld::BulletWorld(const LayerCollisionMatrix& layers)
 BulletWorld::~BulletWorld() {
   DetachAll();
   for (auto& c : _colliders) RemoveObject(*c);
-  for (auto& b : _bodies) RemoveBody(*b);
   _colliders.clear();
-  _bodies.clear();
+  _bodies.clear();  // each leaves Bullet's world as it goes
 }
 
 void BulletWorld::DetachAll() {
@@ -127,9 +81,6 @@ void BulletWorld::DetachAll() {
     b->rigidbody->_record = nullptr;
   }
 }
-
-ColliderRecord* BulletWorld::RecordOf(const Collider& collider) { return collider._record; }
-BodyRecord* BulletWorld::RecordOf(const Rigidbody& body) { return body._record; }
 
 ColliderRecord* BulletWorld::ColliderAt(const btCollisionObject* object, const btCollisionShape* shape) {
   if (shape && shape->getUserPointer()) return static_cast<ColliderRecord*>(shape->getUserPointer());
@@ -185,27 +136,8 @@ void BulletWorld::Remove(Collider& collider) {
 }
 
 void BulletWorld::Add(Rigidbody& rb) {
-  auto record = std::make_unique<BodyRecord>();
-  BodyRecord& b = *record;
-  b.rigidbody = &rb;
-  b.shape = std::make_unique<btEmptyShape>();
-  b.body = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(0, nullptr, b.shape.get()));
-  b.body->setUserPointer(&b);
-  b.body->setUserIndex(BODY_OBJECT);
-  b.body->setFlags(b.body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
-  b.body->setFriction(FRICTION);
-  b.body->setSleepingThresholds(SLEEP_LINEAR, SLEEP_ANGULAR);
-  b.layer = rb.gameObject().layer();
-  const Transform& t = rb.transform();
-  const btTransform pose = ToBt(t.position(), t.rotation());
-  b.body->setWorldTransform(pose);
-  b.body->setInterpolationWorldTransform(pose);
-  b.written = pose;
-  b.chain = KeyOf(t);
-  rb._record = &b;
-  ApplySettings(b, SettingsOf(rb));
-  b.body->setLinearVelocity(ToBt(rb._velocity));
-  b.body->setAngularVelocity(ToBt(rb._angularVelocity));
+  auto record = std::make_unique<BodyRecord>(rb, *this);
+  rb._record = record.get();
   _bodies.push_back(std::move(record));
   _structureDirty = true;
 }
@@ -218,7 +150,6 @@ void BulletWorld::Remove(Rigidbody& rb) {
   for (ColliderRecord* c : b->parts) c->part = nullptr;
   for (auto& c : _colliders)
     if (c->attached == &rb) c->attached = nullptr;
-  RemoveBody(*b);
   rb._record = nullptr;
   std::erase_if(_bodies, [b](const auto& p) { return p.get() == b; });
   _structureDirty = true;
@@ -232,7 +163,7 @@ void BulletWorld::AddObject(ColliderRecord& c, const ColliderGeometry& g) {
   o.setCollisionShape(c.shape.get());
   o.setUserPointer(&c);
   o.setUserIndex(COLLIDER_OBJECT);
-  o.setFriction(FRICTION);
+  o.setFriction(SURFACE_FRICTION);
   o.setWorldTransform(ToBt(g.position, g.rotation));
   o.setInterpolationWorldTransform(o.getWorldTransform());
   c.trigger = c.collider->isTrigger;
@@ -265,18 +196,6 @@ void BulletWorld::RemoveObject(ColliderRecord& c) {
   c.shape.reset();
 }
 
-void BulletWorld::AddBody(BodyRecord& b) {
-  if (b.body->isInWorld()) return;
-  int group = btBroadphaseProxy::DefaultFilter, mask = btBroadphaseProxy::AllFilter;
-  if (b.settings.kinematic) group = btBroadphaseProxy::KinematicFilter, mask = btBroadphaseProxy::DefaultFilter;
-  if (b.parts.empty()) mask = 0;  // nothing to touch with
-  _world->addRigidBody(b.body.get(), group, mask);
-}
-
-void BulletWorld::RemoveBody(BodyRecord& b) {
-  if (b.body->isInWorld()) _world->removeRigidBody(b.body.get());
-}
-
 // --- 3. sync -------------------------------------------------------------------------
 
 void BulletWorld::Sync(Vector3 gravity, float dt, bool full) {
@@ -284,7 +203,7 @@ void BulletWorld::Sync(Vector3 gravity, float dt, bool full) {
   if (_structureDirty) ResolveParts();
   for (auto& c : _colliders)
     if (!c->part) SyncCollider(*c, full);
-  for (auto& b : _bodies) SyncBody(*b, gravity, dt, full);
+  for (auto& b : _bodies) b->Sync(gravity, dt, full);
 }
 
 // A reparented collider may now belong to another body; a trigger flag that
@@ -292,7 +211,7 @@ void BulletWorld::Sync(Vector3 gravity, float dt, bool full) {
 // queries) only reads transforms, which is most of what can change.
 void BulletWorld::SpotStructureChanges(bool full) {
   for (auto& c : _colliders) {
-    const ChainKey key = KeyOf(*c->transform);
+    const ChainKey key = ChainKey::Of(*c->transform);
     if (key.ancestry != c->ancestry || (full && c->collider->isTrigger != c->trigger)) _structureDirty = true;
     c->ancestry = key.ancestry;
     c->seenPose = key.pose;
@@ -347,120 +266,7 @@ void BulletWorld::SyncCollider(ColliderRecord& c, bool full) {
   c.center = center;
 }
 
-void BulletWorld::SyncBody(BodyRecord& b, Vector3 gravity, float dt, bool full) {
-  Rigidbody& rb = *b.rigidbody;
-  const Transform& t = rb.transform();
-  uint64_t poses = Mix(SEED, t.localScale());
-  for (const ColliderRecord* c : b.parts) poses = Mix(poses, KeyOf(*c->transform, &t).pose);
-  uint64_t shapes = b.partFieldsKey;
-  if (full) {
-    shapes = SEED;
-    for (const ColliderRecord* c : b.parts) shapes = Mix(shapes, ShapeKeyOf(*c->collider));
-  }
-  if (b.rebuild || poses != b.partPosesKey || shapes != b.partFieldsKey) RebuildShape(b);
-  b.partPosesKey = poses;
-  b.partFieldsKey = shapes;
-  if (full) {
-    if (!(SettingsOf(rb) == b.settings)) ApplySettings(b, SettingsOf(rb));
-    if (const int layer = rb.gameObject().layer(); layer != b.layer) {
-      b.layer = layer;
-      Refilter(*b.body);
-    }
-    b.body->setGravity(rb.useGravity ? ToBt(gravity) : btVector3(0, 0, 0));
-    b.body->setDamping(DampingFor(rb.drag, dt), DampingFor(rb.angularDrag, dt));
-  }
-  PlaceBody(b);
-}
-
-// --- 4. bodies -------------------------------------------------------------------------
-
-void BulletWorld::RebuildShape(BodyRecord& b) {
-  b.rebuild = false;
-  const Transform& t = b.rigidbody->transform();
-  const btTransform toBody = ToBt(t.position(), t.rotation()).inverse();
-  std::vector<std::unique_ptr<btConvexShape>> shapes;
-  auto compound = std::make_unique<btCompoundShape>(/*enableDynamicAabbTree=*/false, static_cast<int>(b.parts.size()));
-  for (ColliderRecord* c : b.parts) {
-    const ColliderGeometry g = c->collider->geometry();
-    c->built = g;
-    auto shape = MakeShape(g);
-    shape->setUserPointer(c);
-    compound->addChildShape(toBody * ToBt(g.position, g.rotation), shape.get());
-    shapes.push_back(std::move(shape));
-  }
-  RemoveBody(b);
-  if (b.parts.empty()) b.shape = std::make_unique<btEmptyShape>();
-  else b.shape = std::move(compound);
-  b.body->setCollisionShape(b.shape.get());
-  b.partShapes = std::move(shapes);
-  ApplySettings(b, SettingsOf(*b.rigidbody));
-}
-
-void BulletWorld::ApplySettings(BodyRecord& b, const BodySettings& s) {
-  btRigidBody& body = *b.body;
-  RemoveBody(b);
-  b.settings = s;
-  int flags = body.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
-  if (s.kinematic) {
-    body.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
-    body.setMassProps(0, btVector3(0, 0, 0));
-    body.forceActivationState(DISABLE_DEACTIVATION);
-  } else {
-    const float mass = std::max(s.mass, 1e-4f);
-    btVector3 inertia(0, 0, 0);
-    if (b.parts.empty()) {
-      const float sphere = 0.4f * mass * 0.25f;  // a half-metre ball: something sensible to spin
-      inertia.setValue(sphere, sphere, sphere);
-    } else {
-      b.shape->calculateLocalInertia(mass, inertia);
-    }
-    body.setCollisionFlags(flags);
-    body.setMassProps(mass, inertia);
-    if (body.getActivationState() == DISABLE_DEACTIVATION) body.forceActivationState(ACTIVE_TAG);
-    body.activate(true);
-  }
-  body.updateInertiaTensor();
-  body.setAngularFactor(s.freezeRotation ? 0.0f : 1.0f);
-  if (!b.parts.empty()) {
-    // Small fast pieces would pass through thin walls; sweep them.
-    btVector3 min, max;
-    b.shape->getAabb(btTransform::getIdentity(), min, max);
-    const btVector3 half = (max - min) * 0.5f;
-    const float smallest = std::min({half.x(), half.y(), half.z()});
-    body.setCcdMotionThreshold(smallest);
-    body.setCcdSweptSphereRadius(smallest * 0.5f);
-  }
-  AddBody(b);
-}
-
-void BulletWorld::ApplyChangedSettings(BodyRecord& b) {
-  if (!(SettingsOf(*b.rigidbody) == b.settings)) ApplySettings(b, SettingsOf(*b.rigidbody));
-}
-
-void BulletWorld::PlaceBody(BodyRecord& b) {
-  Rigidbody& rb = *b.rigidbody;
-  btRigidBody& body = *b.body;
-  const Transform& t = rb.transform();
-  const ChainKey now = KeyOf(t);
-  if (rb._movePosition || rb._moveRotation) {
-    btTransform target = body.getWorldTransform();
-    if (rb._movePosition) target.setOrigin(ToBt(*rb._movePosition));
-    if (rb._moveRotation) target.setRotation(ToBt(rb._moveRotation->Normalized()));
-    // A kinematic body keeps its last step's pose as the start, so Bullet
-    // gives it the velocity of the move and friction carries its riders.
-    MoveObject(body, target, /*teleport=*/!b.settings.kinematic);
-  } else if (!(now == b.chain)) {
-    const btTransform pose = ToBt(t.position(), t.rotation());
-    const bool jump = (pose.getOrigin() - body.getWorldTransform().getOrigin()).length() > TELEPORT_DISTANCE;
-    const bool teleport = !b.settings.kinematic || jump;
-    MoveObject(body, pose, teleport);
-    if (b.settings.kinematic && teleport) {
-      body.setLinearVelocity(btVector3(0, 0, 0));
-      body.setAngularVelocity(btVector3(0, 0, 0));
-    }
-  }
-  b.chain = now;
-}
+// --- 4. stepping ------------------------------------------------------------------------
 
 void BulletWorld::MoveObject(btCollisionObject& object, const btTransform& pose, bool teleport) {
   if (btBroadphaseProxy* proxy = object.getBroadphaseHandle()) WakeAround(proxy->m_aabbMin, proxy->m_aabbMax);
@@ -489,28 +295,13 @@ void BulletWorld::RefilterAll() {
   for (auto& b : _bodies) Refilter(*b->body);
 }
 
-// --- 5. stepping ---------------------------------------------------------------------------
-
 void BulletWorld::Step(float dt) {
   // No sub-steps: the engine's fixed step is the physics step.
   _world->stepSimulation(dt, 0);
 }
 
 void BulletWorld::WriteBack() {
-  for (auto& b : _bodies) {
-    Rigidbody& rb = *b->rigidbody;
-    const btTransform& pose = b->body->getWorldTransform();
-    const bool moved = rb._movePosition || rb._moveRotation;
-    rb._movePosition.reset();
-    rb._moveRotation.reset();
-    if (moved || (!b->settings.kinematic && !(pose == b->written))) {
-      Transform& t = rb.transform();
-      t.SetPosition(FromBt(pose.getOrigin()));
-      t.SetRotation(FromBt(pose.getRotation()).Normalized());
-      b->written = pose;
-    }
-    b->chain = KeyOf(rb.transform());
-  }
+  for (auto& b : _bodies) b->WriteBack();
 }
 
 }  // namespace hush

@@ -6,11 +6,12 @@
 //
 // Bullet objects point back at their records (user pointer, user index
 // saying which kind), and every shape made for a collider points at that
-// collider, so whatever Bullet reports can be named as a Collider.
+// collider's record, so whatever Bullet reports can be named as a Collider.
 #include <memory>
 #include <vector>
 #include <btBulletDynamicsCommon.h>
 
+#include "platform/physics/BodyRecord.h"
 #include "platform/physics/ColliderGeometry.h"
 #include "platform/physics/LayerCollisionMatrix.h"
 
@@ -19,19 +20,9 @@ namespace hush {
 class Collider;
 class Rigidbody;
 class Transform;
-struct BodyRecord;
 
 // Bullet's user index on our objects.
 enum BulletObjectKind { COLLIDER_OBJECT = 1, BODY_OBJECT = 2 };
-
-// A transform's place in its hierarchy: `pose` changes when it or a parent
-// moves, `ancestry` only when the chain of parents itself changes.
-struct ChainKey {
-  uint64_t pose = 0;
-  uint64_t ancestry = 0;
-  bool operator==(const ChainKey&) const = default;
-};
-ChainKey KeyOf(const Transform& t, const Transform* stopAt = nullptr);
 
 struct ColliderRecord {
   Collider* collider = nullptr;
@@ -47,34 +38,11 @@ struct ColliderRecord {
   uint64_t ancestry = 0;
   uint64_t pose = 0;
   uint64_t seenPose = 0;  // this sync's look at the transform
-  // The fields last built from: shape, centre, trigger flag.
-  ColliderGeometry local;
+  ColliderGeometry local;  // the shape fields last built from
   Vector3 center{};
   ColliderGeometry built;
   int layer = 0;
   bool trigger = false;
-};
-
-// What needs the body re-added to Bullet's world when it changes.
-struct BodySettings {
-  float mass = 1;
-  bool kinematic = false, freezeRotation = false;
-  bool operator==(const BodySettings&) const = default;
-};
-
-struct BodyRecord {
-  Rigidbody* rigidbody = nullptr;
-  std::unique_ptr<btCollisionShape> shape;  // compound of the parts, or empty
-  std::vector<std::unique_ptr<btConvexShape>> partShapes;
-  std::vector<ColliderRecord*> parts;
-  std::unique_ptr<btRigidBody> body;
-  ChainKey chain;
-  uint64_t partPosesKey = 0;   // where the parts sit on the body
-  uint64_t partFieldsKey = 0;  // their fields
-  btTransform written = btTransform::getIdentity();  // the pose last written to the Transform
-  BodySettings settings;
-  int layer = 0;
-  bool rebuild = true;
 };
 
 class BulletWorld {
@@ -89,8 +57,6 @@ public:
   void Remove(Collider& collider);
   void Add(Rigidbody& body);
   void Remove(Rigidbody& body);
-  static ColliderRecord* RecordOf(const Collider& collider);
-  static BodyRecord* RecordOf(const Rigidbody& body);
   // Called by the world's owner before it goes, so no component keeps a dangling world.
   void DetachAll();
 
@@ -101,8 +67,6 @@ public:
   void Step(float dt);
   // Dynamic bodies' poses and kinematic moves into their Transforms.
   void WriteBack();
-  // A component's mass or kinematic flag changed since the last sync: apply it now.
-  void ApplyChangedSettings(BodyRecord& body);
   // The layer matrix changed: drop every contact pair so they are filtered again.
   void RefilterAll();
 
@@ -115,22 +79,19 @@ public:
   static ColliderRecord* ColliderAt(const btCollisionObject* object, int childIndex);
   static BodyRecord* BodyOf(const btCollisionObject* object);
 
+  // --- for body records -------------------------------------------------------------
+  // Moves an object, waking sleeping bodies around where it was and where it is now.
+  void MoveObject(btCollisionObject& object, const btTransform& pose, bool teleport);
+  // A fresh broadphase proxy makes Bullet ask the layer filter again for every pair.
+  void Refilter(btCollisionObject& object);
+
 private:
   void SpotStructureChanges(bool full);
   void ResolveParts();
   void SyncCollider(ColliderRecord& c, bool full);
-  void SyncBody(BodyRecord& b, Vector3 gravity, float dt, bool full);
-  void RebuildShape(BodyRecord& b);
-  void ApplySettings(BodyRecord& b, const BodySettings& s);
-  void PlaceBody(BodyRecord& b);
   void AddObject(ColliderRecord& c, const ColliderGeometry& g);
   void RemoveObject(ColliderRecord& c);
-  void AddBody(BodyRecord& b);
-  void RemoveBody(BodyRecord& b);
-  // Moves an object, waking sleeping bodies around where it was and where it is now.
-  void MoveObject(btCollisionObject& object, const btTransform& pose, bool teleport);
   void WakeAround(const btVector3& min, const btVector3& max);
-  void Refilter(btCollisionObject& object);
 
   const LayerCollisionMatrix& _layers;
   std::unique_ptr<btDefaultCollisionConfiguration> _config;

@@ -30,7 +30,7 @@ void Rigidbody::OnDisable() {
 BodyRecord* Rigidbody::Ready() {
   if (!_record) return nullptr;
   _world->SyncTransforms();
-  _world->bullet().ApplyChangedSettings(*_record);
+  _record->ApplyChangedSettings();
   return _record;
 }
 
@@ -148,11 +148,15 @@ bool Rigidbody::IsSleeping() const {
 }
 
 Vector3 Rigidbody::position() const {
-  return _record ? FromBt(_record->body->getWorldTransform().getOrigin()) : transform().position();
+  if (!_record) return transform().position();
+  _world->SyncTransforms();
+  return FromBt(_record->body->getWorldTransform().getOrigin());
 }
 
 Quaternion Rigidbody::rotation() const {
-  return _record ? FromBt(_record->body->getWorldTransform().getRotation()) : transform().rotation();
+  if (!_record) return transform().rotation();
+  _world->SyncTransforms();
+  return FromBt(_record->body->getWorldTransform().getRotation()).Normalized();
 }
 
 HUSH_REGISTER(Rigidbody) {

@@ -50,7 +50,8 @@ public:
   Vector3 velocity() const;
   Vector3 angularVelocity() const;  // radians per second
   bool IsSleeping() const;
-  // The body's pose as physics sees it (the Transform's between steps).
+  // The body's pose in the simulation. A Transform moved since the last step
+  // counts at once; a MovePosition only once the step has carried it out.
   Vector3 position() const;
   Quaternion rotation() const;
 
@@ -64,6 +65,7 @@ public:
 
 private:
   friend class BulletWorld;
+  friend struct BodyRecord;
   // The Bullet body with this component's current mass and settings, or null.
   BodyRecord* Ready();
   void Wake() const;

@@ -22,7 +22,6 @@ public:
   // Finds this step's overlaps and calls the scripts of both objects.
   void Update(BulletWorld& world);
   void Forget(const Collider& collider);
-  size_t pairCount() const { return _pairs.size(); }
 
 private:
   struct Pair {
