@@ -8,15 +8,11 @@
 #include "platform/engine/SceneFile.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/Physics.h"
+#include "support/SimProcess.h"
 #include "support/SimWorld.h"
 
 namespace hush {
 namespace {
-
-std::string SourceDir() {
-  const char* dir = std::getenv("HUSH_SOURCE_DIR");
-  return dir && *dir ? dir : HUSH_SOURCE_DIR_DEFAULT;
-}
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path);
@@ -28,7 +24,7 @@ std::string ReadFile(const std::string& path) {
 class BuildingSceneTest : public SimWorld {
 protected:
   void LoadGame() {
-    const LoadResult result = SceneFile::Load(SourceDir() + "/assets/scenes/game.json");
+    const LoadResult result = SceneFile::Load((SourceDir() / "assets/scenes/game.json").string());
     ASSERT_TRUE(result.ok) << result.error;
   }
   GameObject& ThePlayer() { return *FindWithTag("Player"); }
@@ -36,9 +32,9 @@ protected:
 
 TEST_F(BuildingSceneTest, CommittedSceneMatchesItsGenerator) {
   const std::string fresh = (dataFolder / "game.json").string();
-  const std::string command = "python3 " + SourceDir() + "/tools/make_game_scene.py " + fresh + " > /dev/null";
+  const std::string command = "python3 " + (SourceDir() / "tools/make_game_scene.py").string() + " " + fresh + " > /dev/null";
   ASSERT_EQ(std::system(command.c_str()), 0);
-  EXPECT_EQ(ReadFile(fresh), ReadFile(SourceDir() + "/assets/scenes/game.json"))
+  EXPECT_EQ(ReadFile(fresh), ReadFile((SourceDir() / "assets/scenes/game.json").string()))
       << "run python3 tools/make_game_scene.py and commit assets/scenes/game.json";
 }
 

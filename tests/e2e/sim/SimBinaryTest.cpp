@@ -10,39 +10,12 @@
 #include <fstream>
 #include <regex>
 
-#include "support/SimTraceLines.h"
+#include "support/SimProcess.h"
 
 namespace hush {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct SimRun {
-  int exitCode = -1;
-  std::string output;
-  std::vector<TraceLine> trace;
-};
-
-fs::path SourceDir() {
-  const char* env = std::getenv("HUSH_SOURCE_DIR");
-  return env && *env ? fs::path(env) : fs::path(HUSH_SOURCE_DIR_DEFAULT);
-}
-
-SimRun RunSim(const std::vector<std::string>& args) {
-  std::string command = std::string("'") + HUSH_SIM_PATH + "'";
-  for (const std::string& a : args) command += " '" + a + "'";
-  command += " 2>/dev/null";
-  SimRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  std::array<char, 4096> buffer;
-  size_t n;
-  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.output.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.trace = ParseTrace(run.output);
-  return run;
-}
 
 class SimBinaryTest : public ::testing::Test {
  protected:

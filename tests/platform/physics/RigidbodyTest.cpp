@@ -174,5 +174,39 @@ TEST_F(RigidbodyTest, CollidersOnChildrenMakeOneBodyAndTurnStaticWithoutIt) {
   EXPECT_EQ(table.transform().position(), before);
 }
 
+TEST_F(RigidbodyTest, AColliderParentedUnderABodyBecomesPartOfIt) {
+  Rigidbody& cart = Body("Cart", {0, 10, 0});
+  cart.useGravity = false;
+  BoxCollider& crate = Box("Crate", {3, 10, 0});
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({3, 20, 0}, {0, -1, 0}, hit));
+  EXPECT_EQ(hit.rigidbody, nullptr);
+
+  crate.transform().SetParent(&cart.transform());
+  cart.SetVelocity({0, 0, 1});
+  PhysicsSteps(50);
+  EXPECT_NEAR(crate.transform().position().z, 1.0f, 1e-3f) << "it rides along as part of the cart";
+  ASSERT_TRUE(Physics::Raycast({3, 20, 1}, {0, -1, 0}, hit));
+  EXPECT_EQ(hit.collider, &crate);
+  EXPECT_EQ(hit.rigidbody, &cart);
+}
+
+TEST_F(RigidbodyTest, ATriggerOnAMovingBodyTravelsWithIt) {
+  Rigidbody& ball = Body("Ball", {0, 10, 0}, {0.2f, 0.2f, 0.2f});
+  ball.useGravity = false;
+  BoxCollider& sensor = Make<BoxCollider>("Sensor", {0, 10, 0}, &ball.transform());
+  sensor.isTrigger = true;
+  TriggerLog& log = ball.gameObject().AddComponent<TriggerLog>();
+  Box("Post", {0, 10, 3});
+  ball.SetVelocity({0, 0, 2});
+  PhysicsSteps(45);  // 1.8 m: the sensor's front (0.5 ahead) is not yet at the post's face (2.5)
+  EXPECT_TRUE(log.calls.empty());
+  PhysicsSteps(10);  // 2.2 m: it is 0.2 in
+  ASSERT_FALSE(log.calls.empty());
+  EXPECT_EQ(log.calls.front(), "Enter:Post");
+  EXPECT_NEAR(ball.transform().position().z, 2.2f, 1e-3f);
+  EXPECT_EQ(log.Count("Enter"), 1);
+}
+
 }  // namespace
 }  // namespace hush
