@@ -6,6 +6,9 @@ Naming scheme (every module of tools/level/ places its objects under these):
   Floor{n}/Stairs               the flight from floor n up to floor n + 1 (none on floor 5)
   Floor{n}/Flat{k}              k = 1..4, a flat's root; its furniture and residents go under it
   Floor{n}/Flat{k}/Doorway      empty marker at the centre of the flat's doorway (corridor side, floor level)
+  Floor{n}/Flat{k}/Room         what lives and sleeps with the flat's room set (switched by its door)
+  Floor{n}/Doors/...            the flats' hinged doors, their bells, handles and locks
+  Floor{n}/Soundscape/...       the floor's ambience emitters
   Floor{n}/LiftLanding          empty marker in front of the landing door of the lift (corridor side)
   Floor{n}/StairLanding         empty marker on the staircase landing of floor n
   Lift                          empty marker at the bottom of the lift shaft (floor 1)

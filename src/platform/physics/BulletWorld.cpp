@@ -139,7 +139,13 @@ void BulletWorld::Add(Rigidbody& rb) {
   auto record = std::make_unique<BodyRecord>(rb, *this);
   rb._record = record.get();
   _bodies.push_back(std::move(record));
-  _structureDirty = true;
+  ResolveUnder(rb);
+}
+
+void BulletWorld::ResolveUnder(const Rigidbody& rb) {
+  const Transform& top = rb.transform();
+  for (auto& c : _colliders)
+    if (c->transform->IsChildOf(top)) c->resolve = _structureDirty = true;
 }
 
 void BulletWorld::Remove(Rigidbody& rb) {
@@ -152,7 +158,7 @@ void BulletWorld::Remove(Rigidbody& rb) {
     if (c->attached == &rb) c->attached = nullptr;
   rb._record = nullptr;
   std::erase_if(_bodies, [b](const auto& p) { return p.get() == b; });
-  _structureDirty = true;
+  ResolveUnder(rb);
 }
 
 void BulletWorld::AddObject(ColliderRecord& c, const ColliderGeometry& g) {
@@ -212,7 +218,8 @@ void BulletWorld::Sync(Vector3 gravity, float dt, bool full) {
 void BulletWorld::SpotStructureChanges(bool full) {
   for (auto& c : _colliders) {
     const ChainKey key = ChainKey::Of(*c->transform);
-    if (key.ancestry != c->ancestry || (full && c->collider->isTrigger != c->trigger)) _structureDirty = true;
+    if (key.ancestry != c->ancestry || (full && c->collider->isTrigger != c->trigger))
+      c->resolve = _structureDirty = true;
     c->ancestry = key.ancestry;
     c->seenPose = key.pose;
   }
@@ -220,19 +227,27 @@ void BulletWorld::SpotStructureChanges(bool full) {
 
 void BulletWorld::ResolveParts() {
   _structureDirty = false;
-  for (auto& b : _bodies) {
-    b->parts.clear();
-    b->rebuild = true;
-  }
   for (auto& c : _colliders) {
+    if (!c->resolve) continue;
+    c->resolve = false;
     Rigidbody* rb = c->character ? nullptr : c->collider->attachedRigidbody();
     BodyRecord* body = rb ? rb->_record : nullptr;
     c->attached = body ? rb : nullptr;
     BodyRecord* part = body && !c->collider->isTrigger ? body : nullptr;
+    if (part != c->part) {
+      if (c->part) {
+        std::erase(c->part->parts, c.get());
+        c->part->rebuild = true;
+      }
+      if (part) {
+        part->parts.push_back(c.get());
+        part->rebuild = true;
+      }
+    }
+    // A part has no object of its own; a flipped trigger gets a fresh one.
     if (part || c->trigger != c->collider->isTrigger) RemoveObject(*c);
     c->trigger = c->collider->isTrigger;
     c->part = part;
-    if (part) part->parts.push_back(c.get());
   }
 }
 

@@ -43,6 +43,7 @@ struct ColliderRecord {
   ColliderGeometry built;
   int layer = 0;
   bool trigger = false;
+  bool resolve = true;  // which body it belongs to must be worked out again
 };
 
 class BulletWorld {
@@ -88,6 +89,8 @@ public:
 private:
   void SpotStructureChanges(bool full);
   void ResolveParts();
+  // Colliders on the body's object or below may now belong to another body.
+  void ResolveUnder(const Rigidbody& rb);
   void SyncCollider(ColliderRecord& c, bool full);
   void AddObject(ColliderRecord& c, const ColliderGeometry& g);
   void RemoveObject(ColliderRecord& c);
@@ -103,7 +106,7 @@ private:
   std::vector<std::unique_ptr<ColliderRecord>> _colliders;
   std::vector<std::unique_ptr<BodyRecord>> _bodies;
   uint64_t _nextSeq = 1;
-  bool _structureDirty = false;
+  bool _structureDirty = false;  // some collider waits to be resolved
 };
 
 }  // namespace hush

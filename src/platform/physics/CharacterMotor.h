@@ -4,8 +4,8 @@
 // a small push out of anything it already overlaps.
 //
 // One Move: get free of overlaps, rise by the step height, slide sideways,
-// come down again (landing on a step or the floor). If the landing spot is a
-// slope too steep to stand on, the step is undone and the move is tried flat.
+// come down again (landing on a step or the floor). If the step would land on
+// a slope too steep or a ledge too high, it is undone and the move tried flat.
 #include <memory>
 #include <optional>
 #include <vector>
