@@ -20,6 +20,10 @@ list(REMOVE_DUPLICATES TEST_DIRS)
 
 foreach(dir ${TEST_DIRS})
   file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/tests ${dir})
+  # The window's tests need the window's libraries.
+  if(NOT HUSH_DESKTOP AND rel MATCHES "desktop")
+    continue()
+  endif()
   string(REPLACE "/" "_" name "test_${rel}")
   file(GLOB dir_sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   add_executable(${name} ${dir_sources})
