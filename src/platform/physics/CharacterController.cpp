@@ -34,7 +34,7 @@ ColliderGeometry CharacterController::geometry() const {
 }
 
 CollisionFlags CharacterController::Move(Vector3 motion) {
-  PhysicsWorld* world = PhysicsWorld::Current();
+  PhysicsWorld* world = PhysicsWorld::Existing();
   if (!world || !isActiveAndEnabled()) return CollisionFlags::None;
   world->SyncTransforms();  // walk against where things are now
 

@@ -6,7 +6,7 @@ namespace hush {
 
 bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, int layerMask,
                       QueryTriggers triggers) {
-  PhysicsWorld* world = PhysicsWorld::Current();
+  PhysicsWorld* world = PhysicsWorld::Existing();
   return world && world->Raycast(origin, direction, hit, maxDistance, layerMask, triggers);
 }
 
@@ -17,7 +17,7 @@ bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int 
 
 std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
                                             QueryTriggers triggers) {
-  PhysicsWorld* world = PhysicsWorld::Current();
+  PhysicsWorld* world = PhysicsWorld::Existing();
   return world ? world->RaycastAll(origin, direction, maxDistance, layerMask, triggers) : std::vector<RaycastHit>{};
 }
 
@@ -28,18 +28,18 @@ bool Physics::Linecast(Vector3 start, Vector3 end, RaycastHit& hit, int layerMas
 
 bool Physics::SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit, float maxDistance,
                          int layerMask, QueryTriggers triggers) {
-  PhysicsWorld* world = PhysicsWorld::Current();
+  PhysicsWorld* world = PhysicsWorld::Existing();
   return world && world->SphereCast(origin, radius, direction, hit, maxDistance, layerMask, triggers);
 }
 
 bool Physics::CapsuleCast(Vector3 point1, Vector3 point2, float radius, Vector3 direction, RaycastHit& hit,
                           float maxDistance, int layerMask, QueryTriggers triggers) {
-  PhysicsWorld* world = PhysicsWorld::Current();
+  PhysicsWorld* world = PhysicsWorld::Existing();
   return world && world->CapsuleCast(point1, point2, radius, direction, hit, maxDistance, layerMask, triggers);
 }
 
 std::vector<Collider*> Physics::OverlapSphere(Vector3 center, float radius, int layerMask, QueryTriggers triggers) {
-  PhysicsWorld* world = PhysicsWorld::Current();
+  PhysicsWorld* world = PhysicsWorld::Existing();
   return world ? world->OverlapSphere(center, radius, layerMask, triggers) : std::vector<Collider*>{};
 }
 
@@ -48,7 +48,7 @@ bool Physics::CheckSphere(Vector3 center, float radius, int layerMask, QueryTrig
 }
 
 bool Physics::CheckCapsule(Vector3 start, Vector3 end, float radius, int layerMask, QueryTriggers triggers) {
-  PhysicsWorld* world = PhysicsWorld::Current();
+  PhysicsWorld* world = PhysicsWorld::Existing();
   return world && world->CheckCapsule(start, end, radius, layerMask, triggers);
 }
 
@@ -57,12 +57,12 @@ void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
 }
 
 bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
-  PhysicsWorld* world = PhysicsWorld::Current();
+  PhysicsWorld* world = PhysicsWorld::Existing();
   return world && world->GetIgnoreLayerCollision(layer1, layer2);
 }
 
 Vector3 Physics::gravity() {
-  PhysicsWorld* world = PhysicsWorld::Current();
+  PhysicsWorld* world = PhysicsWorld::Existing();
   return world ? world->gravity : Vector3{0, -9.81f, 0};
 }
 
@@ -71,7 +71,7 @@ void Physics::SetGravity(Vector3 gravity) {
 }
 
 void Physics::SyncTransforms() {
-  if (PhysicsWorld* world = PhysicsWorld::Current()) world->SyncAll();
+  if (PhysicsWorld* world = PhysicsWorld::Existing()) world->SyncAll();
 }
 
 }  // namespace hush

@@ -51,6 +51,10 @@ PhysicsWorld* PhysicsWorld::Current() {
   return Engine::HasCurrent() ? &Engine::Current().System<PhysicsWorld>() : nullptr;
 }
 
+PhysicsWorld* PhysicsWorld::Existing() {
+  return Engine::HasCurrent() ? Engine::Current().FindSystem<PhysicsWorld>() : nullptr;
+}
+
 // --- stepping ----------------------------------------------------------------------
 
 void PhysicsWorld::FixedStep(float dt) {

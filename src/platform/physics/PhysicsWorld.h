@@ -26,6 +26,9 @@ public:
 
   // The current engine's world (made on first use), or null without an engine.
   static PhysicsWorld* Current();
+  // The same, but never made: with no world there is nothing to hit. Queries
+  // use this, so asking from inside another system's pass adds no system.
+  static PhysicsWorld* Existing();
 
   // --- frame loop ------------------------------------------------------------
   // Before other systems, so their FixedStep sees this step's poses and triggers.
