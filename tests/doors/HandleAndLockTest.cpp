@@ -32,11 +32,11 @@ class HandleAndLockTest : public DoorsWorld {
 
 TEST_F(HandleAndLockTest, AHandleOpensTheDoorOnceAndIsGone) {
   ClickOpenDoor& handle = MakeHandle();
+  GameObject& handleObject = handle.gameObject();
   StandAt({0, 0, 0});  // at the door: its room is current
   handle.Use();
   Seconds(2);
   EXPECT_TRUE(IsOpen(flat.door));
-  GameObject& handleObject = handle.gameObject();
   EXPECT_EQ(handleObject.GetComponent<ClickOpenDoor>(), nullptr) << "the handle works once";
 
   flat.door.door->Close();

@@ -38,6 +38,7 @@ TEST_F(SceneTogglesTest, ATimerAtZeroFiresOnTheFirstStepThatMovesTheClock) {
 
 TEST_F(SceneTogglesTest, FiringWakesTheRoomAndItsBell) {
   EnableAfterTime& timers = Make<EnableAfterTime>("Timers");
+  const Ref<EnableAfterTime> timersLeft(&timers);
   GameObject& lamp = Make("Lamp");
   GameObject& radio = Make("Radio");
   GameObject& sign = Make("DoNotDisturb");
@@ -54,7 +55,7 @@ TEST_F(SceneTogglesTest, FiringWakesTheRoomAndItsBell) {
   EXPECT_TRUE(radio.activeSelf());
   EXPECT_FALSE(sign.activeSelf());
   EXPECT_TRUE(bell.itsWork);
-  EXPECT_TRUE(timers.rooms[0].open);
+  EXPECT_FALSE(timersLeft) << "its only room has fired, so the list is gone";
 }
 
 TEST_F(SceneTogglesTest, TimersFireInTurnAndTheListGoesWhenAllHaveFired) {

@@ -163,10 +163,11 @@ TEST_F(PlayerUseTest, UsingAPickUpTakesIt) {
   GameObject& knife = Ahead("Knife", 1.5f);
   auto& pickUp = knife.AddComponent<WeaponPickupItem>();
   pickUp.pickUpOnTouch = false;
+  const Ref<WeaponPickupItem> lying(&pickUp);
   Tap("use");
-  EXPECT_TRUE(pickUp.taken());
-  Step();
-  EXPECT_EQ(FindObject("Knife"), nullptr);  // removed at the end of that frame
+  // Taken, and so removed at the end of the frame of the press.
+  EXPECT_FALSE(lying);
+  EXPECT_EQ(FindObject("Knife"), nullptr);
 }
 
 }  // namespace
