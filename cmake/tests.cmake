@@ -11,6 +11,9 @@ hush_warnings(hush_testsupport)
 
 file(GLOB_RECURSE TEST_SOURCES CONFIGURE_DEPENDS tests/*.cpp)
 list(FILTER TEST_SOURCES EXCLUDE REGEX "/tests/support/")
+if(NOT HUSH_DESKTOP)  # the windowed game's tests need the game it tests
+  list(FILTER TEST_SOURCES EXCLUDE REGEX "/tests/(app|e2e)/desktop/")
+endif()
 set(TEST_DIRS)
 foreach(src ${TEST_SOURCES})
   get_filename_component(dir ${src} DIRECTORY)

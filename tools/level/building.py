@@ -154,7 +154,7 @@ def player():
             component("AudioSource", playOnAwake=False, spatialBlend=0),
         ]),
     ])])
-    pivot = obj("CameraPivot", (0, 1.6, 0), components=[component("PlayerCamera")], children=[camera])
+    pivot = obj("CameraPivot", (0, 1.6, 0), components=[component("PlayerCamera", fieldOfView=70)], children=[camera])
     return obj("Player", player_position(), rot=(0, 90, 0), tag="Player", layer=PLAYER_LAYER, components=[
         component("CharacterController", height=1.8, radius=0.35, center=[0, 0.9, 0], stepOffset=0.3),
         component("PlayerInput"), component("PlayerWalker"), component("PlayerAvatar"),

@@ -1,7 +1,6 @@
 #include "app/desktop/DesktopApp.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
 #include <imgui.h>
 
 #include <algorithm>
@@ -69,10 +68,21 @@ bool DesktopApp::Start() {
   if (_options.seed) Random::Seed(*_options.seed);
   if (!_options.dataDir.empty()) PrefStore::SetDataFolder(_options.dataDir);
   ChooseScene();
+  if (!OpenWindow() || !MakeEngineAndDrawing()) {
+    _exitStatus = EXIT_FAILED;
+    return false;
+  }
+  if (!LoadScript() || !LoadStartScene()) {
+    _exitStatus = EXIT_BAD_INPUT;
+    return false;
+  }
+  return true;
+}
+
+bool DesktopApp::OpenWindow() {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // a finger is a finger, not also a mouse
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);  // no pads is fine
-
   DesktopWindow::Settings settings;
   settings.width = _options.width;
   settings.height = _options.height;
@@ -82,39 +92,37 @@ bool DesktopApp::Start() {
   _window = DesktopWindow::Open(settings, error);
   if (!_window) {
     Log::Error(error);
-    _exitStatus = EXIT_FAILED;
     return false;
   }
   Log::Info("hush: OpenGL " + _window->glDescription());
+  _pacer = std::make_unique<FramePacer>(_window->vsync());
+  return true;
+}
 
+bool DesktopApp::MakeEngineAndDrawing() {
   _engine = std::make_unique<Engine>();
   _engine->System<AudioSystem>().SetBackend(OpenALAudioBackend::Open());
   _imgui = std::make_unique<ImGuiLayer>(*_window);
   _renderer = std::make_unique<SceneRenderer>();
+  std::string error;
   if (!_renderer->Init(error)) {
     Log::Error("the renderer's shaders do not build: " + error);
-    _exitStatus = EXIT_FAILED;
     return false;
   }
   _painter = std::make_unique<UiPainter>(_imgui->fonts(), &_renderer->textures());
   _input = std::make_unique<DeviceInput>();
   _input->SetMouseMode(_options.touch ? DeviceInput::MouseMode::Pointer : DeviceInput::MouseMode::Look);
-  _pacer = std::make_unique<FramePacer>(_window->vsync());
   UpdateScreenSize();
-
-  if (!_options.script.empty()) {
-    _script = std::make_unique<ScriptPlayer>(std::cout);
-    if (!_script->Load(_options.script, error)) {
-      Log::Error(error);
-      _exitStatus = EXIT_BAD_INPUT;
-      return false;
-    }
-  }
-  if (!LoadStartScene()) {
-    _exitStatus = EXIT_BAD_INPUT;
-    return false;
-  }
   return true;
+}
+
+bool DesktopApp::LoadScript() {
+  if (_options.script.empty()) return true;
+  _script = std::make_unique<ScriptPlayer>(std::cout);
+  std::string error;
+  if (_script->Load(_options.script, error)) return true;
+  Log::Error(error);
+  return false;
 }
 
 void DesktopApp::ChooseScene() {
@@ -131,13 +139,15 @@ bool DesktopApp::LoadStartScene() {
   scenes.SetBuildList(_buildList);
   SceneFile::InstallLoader();
   if (!scenes.LoadSceneImmediately(_scene)) return false;  // the loader said why
-  _sceneListener = scenes.sceneLoaded.Add([this](Scene&) {
-    _touch.Attach();
-    GameSettings::Load(PrefStore::Instance(), FindObjectOfType<PlayerCamera>()).Apply(*_engine);
-  });
+  _sceneListener = scenes.sceneLoaded.Add([this](Scene&) { OnSceneReady(); });
+  OnSceneReady();
+  return true;
+}
+
+// Every scene gets the on-screen controls (unless it has its own) and the saved settings.
+void DesktopApp::OnSceneReady() {
   _touch.Attach();
   GameSettings::Load(PrefStore::Instance(), FindObjectOfType<PlayerCamera>()).Apply(*_engine);
-  return true;
 }
 
 // --- the frame loop ------------------------------------------------------------------------

@@ -46,7 +46,11 @@ public:
 private:
   bool Start();
   void ChooseScene();
+  bool OpenWindow();
+  bool MakeEngineAndDrawing();
+  bool LoadScript();
   bool LoadStartScene();
+  void OnSceneReady();
   void Loop();
   void PollEvents();
   bool HandleAppKey(const SDL_Event& event);

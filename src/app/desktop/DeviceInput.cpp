@@ -265,8 +265,8 @@ Vector2 DeviceInput::DeadZone(Vector2 stick) {
 }
 
 void DeviceInput::Update(float dt) {
-  const Vector2 held = HeldDirection(MOVE_LEFT, MOVE_RIGHT, MOVE_BACK, MOVE_FORWARD);
-  const Vector2 move = MoveForKeys(_keys) + DeadZone(_leftStick) + held;
+  // The walking actions ("moveForward" ...) are added to the stick by the input system itself.
+  const Vector2 move = MoveForKeys(_keys) + DeadZone(_leftStick);
   InputSystem::SetMove(Vector2::ClampMagnitude(move, 1), InputSystem::DEVICE);
   const Vector2 look = DeadZone(_rightStick) * STICK_LOOK_PER_SECOND +
                        HeldDirection(LOOK_LEFT, LOOK_RIGHT, LOOK_DOWN, LOOK_UP) * HELD_LOOK_PER_SECOND;

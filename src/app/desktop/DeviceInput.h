@@ -32,10 +32,6 @@ public:
   static constexpr float STICK_LOOK_PER_SECOND = 150;
   static constexpr float STICK_DEAD_ZONE = 0.2f;
   static constexpr float TRIGGER_THRESHOLD = 0.5f;
-  static constexpr const char* MOVE_FORWARD = "moveForward";
-  static constexpr const char* MOVE_BACK = "moveBack";
-  static constexpr const char* MOVE_LEFT = "moveLeft";
-  static constexpr const char* MOVE_RIGHT = "moveRight";
   static constexpr const char* LOOK_LEFT = "lookLeft";
   static constexpr const char* LOOK_RIGHT = "lookRight";
   static constexpr const char* LOOK_UP = "lookUp";

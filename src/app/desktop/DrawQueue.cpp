@@ -68,6 +68,8 @@ void DrawQueue::Build(const Camera& camera) {
   _culled = 0;
   for (const MeshRenderer* renderer : RenderRegistry::renderers())
     if (renderer->isActiveAndEnabled()) Add(*renderer, camera);
+  std::stable_sort(_opaque.begin(), _opaque.end(),
+                   [](const DrawCommand& a, const DrawCommand& b) { return a.viewDepth < b.viewDepth; });
   std::stable_sort(_transparent.begin(), _transparent.end(),
                    [](const DrawCommand& a, const DrawCommand& b) { return a.viewDepth > b.viewDepth; });
   AddParticles(camera);

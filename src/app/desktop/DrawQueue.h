@@ -3,7 +3,9 @@
 // live mesh renderer on a layer the camera renders and inside its view, with
 // its model matrix (figure poses applied), its material and whether it needs
 // blending; the arms of posed figures; particles as camera-facing quads.
-// Opaque commands keep scene order; transparent ones are sorted far to near.
+// Opaque commands go near to far, so the depth test rejects hidden walls
+// before they are shaded (software GL gains the most); transparent ones far
+// to near, so each blends over what lies behind it.
 #include <unordered_map>
 #include <vector>
 

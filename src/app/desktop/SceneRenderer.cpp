@@ -11,6 +11,9 @@
 namespace hush {
 namespace {
 
+// Lighting is worked out per vertex: one directional light on flat greybox
+// faces gives the same colour at every pixel, and the pixel work is what a
+// software renderer pays for. Fog uses the view depth, which interpolates exactly.
 const char* VERTEX_SHADER = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -21,18 +24,26 @@ uniform mat4 uView;
 uniform mat4 uProjection;
 uniform mat3 uNormalMatrix;
 uniform float uBend;
-out vec3 vNormal;
+uniform int uLit;
+uniform vec3 uToLight;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+out vec3 vLight;
 out vec2 vUv;
 out vec4 vColor;
-out float vDistance;
+out float vDepth;
 void main() {
   vec3 p = aPosition;
   // A bent leaf curls away from its hinge edge (x = -0.5) as the weight grows.
   float along = p.x + 0.5;
   p.z += uBend * along * along;
   vec4 view = uView * (uModel * vec4(p, 1.0));
-  vDistance = length(view.xyz);
-  vNormal = uNormalMatrix * aNormal;
+  vDepth = view.z;
+  vLight = vec3(1.0);
+  if (uLit != 0) {
+    float diffuse = max(dot(normalize(uNormalMatrix * aNormal), uToLight), 0.0);
+    vLight = uAmbient + uLightColor * diffuse;
+  }
   vUv = aUv;
   vColor = aColor;
   gl_Position = uProjection * view;
@@ -40,33 +51,24 @@ void main() {
 )";
 
 const char* FRAGMENT_SHADER = R"(
-in vec3 vNormal;
+in vec3 vLight;
 in vec2 vUv;
 in vec4 vColor;
-in float vDistance;
+in float vDepth;
 uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform sampler2D uTexture;
 uniform int uTextured;
 uniform vec2 uUvScale;
 uniform vec2 uUvOffset;
-uniform int uLit;
-uniform vec3 uToLight;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 out vec4 fragColor;
 void main() {
   vec4 base = uColor * vColor;
   if (uTextured != 0) base *= texture(uTexture, vUv * uUvScale + uUvOffset);
-  vec3 rgb = base.rgb;
-  if (uLit != 0) {
-    float diffuse = max(dot(normalize(vNormal), uToLight), 0.0);
-    rgb *= uAmbient + uLightColor * diffuse;
-  }
-  rgb += uEmission;
-  float fog = clamp((uFogRange.y - vDistance) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+  vec3 rgb = base.rgb * vLight + uEmission;
+  float fog = clamp((uFogRange.y - vDepth) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
   fragColor = vec4(mix(uFogColor, rgb, fog), base.a);
 }
 )";

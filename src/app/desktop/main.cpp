@@ -12,8 +12,8 @@
 
 namespace {
 
-// Why there is no display, or empty when SDL has opened one.
-std::string NoDisplayReason() {
+// Opens SDL's video; returns why it cannot, or nothing when it did.
+std::string OpenDisplay() {
   const char* driver = SDL_getenv("SDL_VIDEODRIVER");
   const char* x11 = SDL_getenv("DISPLAY");
   const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     std::cout << hush::DesktopOptions::Usage();
     return hush::DesktopApp::EXIT_OK;
   }
-  if (const std::string reason = NoDisplayReason(); !reason.empty()) {
+  if (const std::string reason = OpenDisplay(); !reason.empty()) {
     std::cerr << "hush: no display (" << reason << "); running the headless demo instead\n";
     return hush::HeadlessDemo::Run(options, std::cout);
   }

@@ -79,13 +79,15 @@ TEST_F(DrawQueueTest, TheModelMatrixPlacesAndSizesTheUnitShape) {
   EXPECT_EQ(c->shape, MeshShape::Box);
 }
 
-TEST_F(DrawQueueTest, SeeThroughMeshesDrawFarthestFirstAfterTheSolidOnes) {
+TEST_F(DrawQueueTest, SolidMeshesDrawNearestFirstSeeThroughOnesFarthestFirst) {
   Mesh("NearGlass", {0, 0, 4}, MeshShape::Quad, {1, 1, 1}, {1, 1, 1, 0.5f});
   Mesh("Wall", {0, 0, 10});
   Mesh("FarGlass", {0, 0, 8}, MeshShape::Quad, {1, 1, 1}, {1, 1, 1, 0.5f});
+  Mesh("Pillar", {0, 0, 6});
   Drawn();
-  ASSERT_EQ(queue.opaque().size(), 1u);
-  EXPECT_EQ(queue.opaque()[0].source->gameObject().name(), "Wall");
+  ASSERT_EQ(queue.opaque().size(), 2u);
+  EXPECT_EQ(queue.opaque()[0].source->gameObject().name(), "Pillar");
+  EXPECT_EQ(queue.opaque()[1].source->gameObject().name(), "Wall");
   ASSERT_EQ(queue.transparent().size(), 2u);
   EXPECT_EQ(queue.transparent()[0].source->gameObject().name(), "FarGlass");
   EXPECT_EQ(queue.transparent()[1].source->gameObject().name(), "NearGlass");
