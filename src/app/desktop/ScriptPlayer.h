@@ -7,30 +7,28 @@
 #include <memory>
 #include <ostream>
 #include <string>
-#include <vector>
 
+#include "app/sim/ScenarioPlayer.h"
 #include "app/sim/SimActions.h"
-#include "app/sim/SimScenario.h"
 #include "app/sim/SimTrace.h"
 
 namespace hush {
 
 class ScriptPlayer {
 public:
-  explicit ScriptPlayer(std::ostream& out) : _trace(out), _actions(_trace) {}
+  explicit ScriptPlayer(std::ostream& out) : _trace(out), _actions(_trace), _scenario(_actions) {}
 
   // False, with the reason, for a file that is no scenario.
   bool Load(const std::string& path, std::string& error);
   // Carries out every step that is due now.
   void RunDueSteps();
-  bool finished() const;
-  int stepsRun() const;
+  bool finished() const { return _scenario.finished(); }
+  int stepsRun() const { return _scenario.stepsRun(); }
 
 private:
   SimTrace _trace;
   SimActions _actions;
-  std::vector<SimStep> _steps;
-  std::vector<bool> _done;
+  ScenarioPlayer _scenario;
 };
 
 }  // namespace hush

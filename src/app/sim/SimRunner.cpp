@@ -21,9 +21,6 @@
 namespace hush {
 namespace {
 
-// Steps and frames meet on float times; a hair of slack keeps a step at t = 1
-// from slipping a frame at --fps 50, where fifty float 0.02 s deltas sum to 0.99999998.
-constexpr double DUE_SLACK = 1e-5;
 
 const char* KindOf(LogLevel level) {
   switch (level) {
@@ -39,7 +36,7 @@ const char* KindOf(LogLevel level) {
 }  // namespace
 
 SimRunner::SimRunner(SimOptions options, std::ostream& out)
-    : _options(std::move(options)), _trace(out), _actions(_trace) {
+    : _options(std::move(options)), _trace(out), _actions(_trace), _scenario(_actions) {
   SampleCounter::Link();
 }
 
@@ -100,11 +97,10 @@ bool SimRunner::LoadInputs() {
     _trace.Line("pref", {{"key", key}, {"value", value}});
   });
   std::string error;
-  if (!_options.scenario.empty() && !SimScenario::Load(_options.scenario, _steps, error)) {
+  if (!_options.scenario.empty() && !_scenario.Load(_options.scenario, error)) {
     Log::Error(error);
     return false;
   }
-  _done.assign(_steps.size(), false);
   for (const std::string& text : _options.dumps) {
     SimRef ref;
     if (!SimRef::Parse(text, ref, error)) {
@@ -132,36 +128,24 @@ bool SimRunner::LoadInputs() {
 // --- running ----------------------------------------------------------------------------
 
 void SimRunner::RunFrames() {
-  RunDueSteps();
-  if (_options.seconds || _steps.empty()) {
+  _scenario.RunDueSteps();
+  if (_options.seconds || _scenario.empty()) {
     const float seconds = _options.seconds.value_or(DEFAULT_SECONDS);
     const long frames = std::lround(seconds * _options.fps);
     for (long i = 0; i < frames; ++i) Frame();
   } else {
     const long cap = std::lround(MAX_SECONDS * _options.fps);
-    for (long i = 0; i < cap && StepsLeft(); ++i) Frame();
+    for (long i = 0; i < cap && !_scenario.finished(); ++i) Frame();
     for (long i = 0; i < std::lround(TAIL_SECONDS * _options.fps); ++i) Frame();
   }
-  for (size_t i = 0; i < _steps.size(); ++i)
-    if (!_done[i]) Log::Warning(_steps[i].Describe() + ": its time did not come within the run");
+  _scenario.WarnAboutStepsLeft();
 }
 
 void SimRunner::Frame() {
   _engine->Frame(1.0f / _options.fps);
   _trace.SetFrameTime(Time::timeAsDouble());
-  RunDueSteps();
+  _scenario.RunDueSteps();
 }
 
-void SimRunner::RunDueSteps() {
-  for (size_t i = 0; i < _steps.size(); ++i) {
-    const SimStep& step = _steps[i];
-    const double now = step.real ? Time::realtimeAsDouble() : Time::timeAsDouble();
-    if (_done[i] || now + DUE_SLACK < step.t) continue;
-    _done[i] = true;
-    _actions.Execute(step);
-  }
-}
-
-bool SimRunner::StepsLeft() const { return std::find(_done.begin(), _done.end(), false) != _done.end(); }
 
 }  // namespace hush

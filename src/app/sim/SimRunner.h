@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/sim/ScenarioPlayer.h"
 #include "app/sim/SimActions.h"
 #include "app/sim/SimOptions.h"
 #include "app/sim/SimScenario.h"
@@ -41,17 +42,13 @@ class SimRunner {
   void Unhook();
   bool LoadInputs();
   void RunFrames();
-  // Carries out every step whose time has come, in file order.
-  void RunDueSteps();
-  bool StepsLeft() const;
   void Frame();
 
   SimOptions _options;
   SimTrace _trace;
   SimActions _actions;
   std::unique_ptr<Engine> _engine;
-  std::vector<SimStep> _steps;
-  std::vector<bool> _done;
+  ScenarioPlayer _scenario;
   std::vector<SimRef> _dumps;
   bool _stderrWas = true;
   bool _assetsOverridden = false;
