@@ -9,4 +9,4 @@ cmake --build --preset release -j "$(nproc)"
 if [ -x build/release/hush ]; then
   exec build/release/hush "$@"
 fi
-exec build/release/hush-sim --scene assets/scenes/sample.json --scenario assets/scenes/sample_scenario.json "$@"
+exec build/release/hush-sim --scene assets/scenes/game.json --scenario assets/scenes/game_demo.json "$@"

@@ -9,8 +9,8 @@ struct DesktopOptions;
 
 class HeadlessDemo {
 public:
-  static constexpr const char* SCENE = "scenes/sample.json";
-  static constexpr const char* SCENARIO = "scenes/sample_scenario.json";
+  static constexpr const char* SCENE = "scenes/game.json";
+  static constexpr const char* SCENARIO = "scenes/game_demo.json";
 
   // The runner's exit status.
   static int Run(const DesktopOptions& options, std::ostream& out);

@@ -151,7 +151,7 @@ TEST_F(DesktopWindowTest, WithoutADisplayItSaysSoAndRunsTheHeadlessDemo) {
   EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
   EXPECT_NE(run.err.find("no display"), std::string::npos) << run.err;
   const auto trace = ParseTrace(run.out);
-  EXPECT_EQ(Lines(trace, "scene", "name", "sample").size(), 1u) << run.out;
+  EXPECT_EQ(Lines(trace, "scene", "name", "game").size(), 1u) << run.out;
   EXPECT_FALSE(Lines(trace, "analytics").empty()) << run.out;
 }
 
