@@ -1,16 +1,9 @@
 #include "app/desktop/DesktopOptions.h"
 
-#include <charconv>
+#include "app/sim/ParseNumber.h"
 
 namespace hush {
 namespace {
-
-template <class T>
-bool ParseNumber(const std::string& text, T& out) {
-  const char* end = text.data() + text.size();
-  const auto result = std::from_chars(text.data(), end, out);
-  return result.ec == std::errc() && result.ptr == end;
-}
 
 bool IsOption(const std::string& arg) { return arg.rfind("--", 0) == 0; }
 

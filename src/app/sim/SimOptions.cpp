@@ -1,18 +1,8 @@
 #include "app/sim/SimOptions.h"
 
-#include <charconv>
+#include "app/sim/ParseNumber.h"
 
 namespace hush {
-namespace {
-
-template <class T>
-bool ParseNumber(const std::string& text, T& out) {
-  const char* end = text.data() + text.size();
-  const auto result = std::from_chars(text.data(), end, out);
-  return result.ec == std::errc() && result.ptr == end;
-}
-
-}  // namespace
 
 bool SimOptions::Parse(const std::vector<std::string>& args, SimOptions& out, std::string& error) {
   out = SimOptions{};
