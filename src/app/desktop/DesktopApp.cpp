@@ -1,3 +1,5 @@
+// DesktopApp: sections — start-up · the frame loop · drawing · pausing ·
+// screenshots and benchmarks.
 #include "app/desktop/DesktopApp.h"
 
 #include <SDL.h>

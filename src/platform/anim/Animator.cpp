@@ -1,3 +1,4 @@
+// Animator: sections — lifecycle · parameters · states · stepping · IK.
 #include "platform/anim/Animator.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Engine: sections — construction · frame loop · objects and components · scenes.
 #include "platform/engine/Engine.h"
 
 #include <algorithm>
