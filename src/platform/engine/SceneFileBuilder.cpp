@@ -31,7 +31,7 @@ bool SceneFileBuilder::Parse(const std::string& text, const std::string& label, 
   try {
     out = json::parse(text);
     return true;
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {  // syntax errors, and numbers too large for a double
     // nlohmann's message already says "at line L, column C"; keep that part.
     const std::string what = e.what();
     const size_t at = what.find("parse error");

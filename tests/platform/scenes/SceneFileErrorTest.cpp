@@ -38,6 +38,9 @@ const BadFile BAD_FILES[] = {
      nullptr, "bad.json", "object \"Hub\"", "field \"Probe.target\"", "not in one"},
     {"unreadable file", nullptr, nullptr, "missing.json", "", "", "cannot read"},
     {"JSON syntax", "{\"objects\": [\n  {\"name\": \"Hub\",}\n]}", nullptr, "bad.json", "", "", "line 2"},
+    // Found by the scene-file fuzzer: a number beyond a double once ended the program.
+    {"number too large", R"({"objects": [{"name": "Hub", "position": [1e999, 0, 0]}]})", nullptr, "bad.json", "", "",
+     "number overflow"},
     {"unknown prefab", R"({"objects": [)" GOOD R"({"name": "Hub", "children": [
         {"name": "Door", "prefab": "gate"}]}]})",
      nullptr, "bad.json", "object \"Hub/Door\"", "field \"prefab\"", "unknown prefab 'gate'"},
