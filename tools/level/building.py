@@ -152,7 +152,8 @@ def player():
                       damage=40, range=1.9, swingSound="sounds/punch_swing.wav", hitSound="sounds/punch_hit.wav",
                       audioSource=ref("Player/CameraPivot/MainCamera/WeaponPivot/Fists", "AudioSource")),
             component("AudioSource", playOnAwake=False, spatialBlend=0),
-        ]),
+        ], children=[obj("Hand", (0.05, -0.05, 0.1), rot=(10, -8, 0),
+                         mesh=mesh("box", (0.11, 0.1, 0.22), (0.86, 0.68, 0.55, 1)))]),
     ])])
     pivot = obj("CameraPivot", (0, 1.6, 0), components=[component("PlayerCamera", fieldOfView=70)], children=[camera])
     return obj("Player", player_position(), rot=(0, 90, 0), tag="Player", layer=PLAYER_LAYER, components=[
