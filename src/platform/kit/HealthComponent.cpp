@@ -27,12 +27,16 @@ void HealthComponent::Damage(float damage) {
   ApplyDamage(damage, {}, transform().position(), nullptr, true, false, nullptr, 0);
 }
 
+void HealthComponent::DamageNotByPlayer(float damage) {
+  ApplyDamage(damage, {}, transform().position(), nullptr, false, false, nullptr, 0);
+}
+
 void HealthComponent::Kill() { Damage(health); }
 
 // The super hit is settled before anyone hears of the death, so the score
-// already sees WasUsedSuperHit.
+// already sees WasUsedSuperHit. Only the player's own blow spends it.
 void HealthComponent::Die(Vector3 direction, Rigidbody* bodyPart, float force) {
-  if (trySpendSuperHit && trySpendSuperHit(*this)) {
+  if (_killedByPlayer && trySpendSuperHit && trySpendSuperHit(*this)) {
     _usedSuperHit = true;
     Analytics::CustomEvent("Used Super Power Hit");
   }
@@ -72,6 +76,7 @@ HUSH_REGISTER(HealthComponent) {
   type.Property("isDead", &HealthComponent::isDead);
   type.Property("WasUsedSuperHit", &HealthComponent::WasUsedSuperHit);
   type.Op("Damage", &HealthComponent::Damage);
+  type.Op("DamageNotByPlayer", &HealthComponent::DamageNotByPlayer);
   type.Op("Kill", &HealthComponent::Kill);
 }
 

@@ -94,6 +94,21 @@ TEST_F(HealthComponentTest, TheSuperHitIsSettledBeforeAnyoneHearsAndOnlyOnce) {
   EXPECT_EQ(analytics.Count("Used Super Power Hit"), 1);
 }
 
+TEST_F(HealthComponentTest, ADeathThePlayerDidNotDealLeavesTheSuperHitArmed) {
+  int asked = 0;
+  HealthComponent::trySpendSuperHit = [&](HealthComponent&) { return ++asked > 0; };
+  HealthComponent& fallen = MakeCharacter("Fallen");
+  HealthComponent& struck = MakeCharacter("Struck");
+  fallen.DamageNotByPlayer(100);
+  EXPECT_TRUE(fallen.isDead());
+  EXPECT_FALSE(fallen.killedByPlayer());
+  EXPECT_EQ(asked, 0) << "the armed hit is not even asked for";
+  EXPECT_FALSE(fallen.WasUsedSuperHit());
+  struck.ApplyDamage(100, Vector3::forward(), {}, nullptr, false, false, nullptr, 0);
+  EXPECT_EQ(asked, 0);
+  EXPECT_EQ(analytics.Count("Used Super Power Hit"), 0);
+}
+
 TEST_F(HealthComponentTest, KillIsCallableByNameAsAPlayersBlow) {
   HealthComponent& goon = MakeCharacter("Goon");
   goon.health = 250;
