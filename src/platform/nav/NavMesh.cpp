@@ -19,27 +19,21 @@ constexpr int VERTS_PER_POLY = 6;
 
 Vector3 FromFloats(const float* f) { return {f[0], f[1], f[2]}; }
 
-// Recast's objects each have their own free function; these own them for one build.
-struct Heightfield {
-  rcHeightfield* p = rcAllocHeightfield();
-  ~Heightfield() { rcFreeHeightField(p); }
+// Recast's objects each have their own pair of allocate and free functions;
+// this owns one of them for the length of a build.
+template <class T, T* (*ALLOCATE)(), void (*FREE)(T*)>
+struct Owned {
+  T* p = ALLOCATE();
+  Owned() = default;
+  Owned(const Owned&) = delete;
+  Owned& operator=(const Owned&) = delete;
+  ~Owned() { FREE(p); }
 };
-struct CompactHeightfield {
-  rcCompactHeightfield* p = rcAllocCompactHeightfield();
-  ~CompactHeightfield() { rcFreeCompactHeightfield(p); }
-};
-struct ContourSet {
-  rcContourSet* p = rcAllocContourSet();
-  ~ContourSet() { rcFreeContourSet(p); }
-};
-struct PolyMesh {
-  rcPolyMesh* p = rcAllocPolyMesh();
-  ~PolyMesh() { rcFreePolyMesh(p); }
-};
-struct PolyMeshDetail {
-  rcPolyMeshDetail* p = rcAllocPolyMeshDetail();
-  ~PolyMeshDetail() { rcFreePolyMeshDetail(p); }
-};
+using Heightfield = Owned<rcHeightfield, rcAllocHeightfield, rcFreeHeightField>;
+using CompactHeightfield = Owned<rcCompactHeightfield, rcAllocCompactHeightfield, rcFreeCompactHeightfield>;
+using ContourSet = Owned<rcContourSet, rcAllocContourSet, rcFreeContourSet>;
+using PolyMesh = Owned<rcPolyMesh, rcAllocPolyMesh, rcFreePolyMesh>;
+using PolyMeshDetail = Owned<rcPolyMeshDetail, rcAllocPolyMeshDetail, rcFreePolyMeshDetail>;
 
 rcConfig ConfigFor(const NavMeshSettings& s, const float* bmin, const float* bmax) {
   rcConfig cfg{};
