@@ -94,18 +94,18 @@ TEST_F(HealthComponentTest, TheSuperHitIsSettledBeforeAnyoneHearsAndOnlyOnce) {
   EXPECT_EQ(analytics.Count("Used Super Power Hit"), 1);
 }
 
-TEST_F(HealthComponentTest, ADeathThePlayerDidNotDealLeavesTheSuperHitArmed) {
+TEST_F(HealthComponentTest, AKnockOutNotByThePlayerLeavesTheArmedSuperHit) {
   int asked = 0;
-  HealthComponent::trySpendSuperHit = [&](HealthComponent&) { return ++asked > 0; };
+  HealthComponent::trySpendSuperHit = [&](HealthComponent&) { return ++asked, true; };
+  HealthComponent& goon = MakeCharacter("Goon");
   HealthComponent& fallen = MakeCharacter("Fallen");
-  HealthComponent& struck = MakeCharacter("Struck");
+  goon.ApplyDamage(999, Vector3::forward(), {}, nullptr, /*byPlayer=*/false, false, nullptr, 0);
   fallen.DamageNotByPlayer(100);
+  EXPECT_TRUE(goon.isDead());
   EXPECT_TRUE(fallen.isDead());
   EXPECT_FALSE(fallen.killedByPlayer());
-  EXPECT_EQ(asked, 0) << "the armed hit is not even asked for";
-  EXPECT_FALSE(fallen.WasUsedSuperHit());
-  struck.ApplyDamage(100, Vector3::forward(), {}, nullptr, false, false, nullptr, 0);
   EXPECT_EQ(asked, 0);
+  EXPECT_FALSE(goon.WasUsedSuperHit());
   EXPECT_EQ(analytics.Count("Used Super Power Hit"), 0);
 }
 
