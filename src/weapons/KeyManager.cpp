@@ -1,5 +1,6 @@
 #include "weapons/KeyManager.h"
 
+#include "doors/DoorLinks.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Registry.h"
@@ -43,5 +44,8 @@ HUSH_REGISTER(KeyManager) {
 }
 
 HUSH_STATIC_RESET(KeyManager) { KeyManager::keyHave = false; }
+
+// The locks and the ladder ask the doors' hook whether the player has the key.
+[[maybe_unused]] static const bool keyHaveInstalled = (DoorLinks::keyHave = [] { return KeyManager::keyHave; }, true);
 
 }  // namespace hush

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameController.h"
+#include "doors/DoorLinks.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/audio/AudioClip.h"
@@ -79,6 +80,7 @@ class KeyHandTest : public SimWorld {
 };
 
 TEST_F(KeyHandTest, TheTenthEliminationNotTheNinthHandsOutTheKeyOnce) {
+  EXPECT_FALSE(DoorLinks::KeyHave());
   Eliminate(9);
   Step();
   EXPECT_TRUE(hand->dis);
@@ -128,6 +130,7 @@ TEST_F(KeyHandTest, TakingTheKeyShowsTheIconsAndTheHandStopsOnceBack) {
   key->Use();
   Step();
   EXPECT_TRUE(KeyManager::keyHave);
+  EXPECT_TRUE(DoorLinks::KeyHave()) << "the locks and the ladder know";
   EXPECT_TRUE(icon1->activeSelf());
   EXPECT_TRUE(icon2->activeSelf());
   EXPECT_EQ(keys->source->oneShotsPlaying(), 1);
