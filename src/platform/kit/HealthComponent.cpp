@@ -16,6 +16,7 @@ void HealthComponent::ApplyDamage(float damage, Vector3 direction, Vector3 /*att
   health -= damage;
   if (health > 0) {
     if (bodyPart && force > 0) bodyPart->AddForce(direction.Normalized() * force, ForceMode::Impulse);
+    onHurt.Invoke();  // last: what it calls may strike again
     return;
   }
   _killedByPlayer = byPlayer;
@@ -30,9 +31,9 @@ void HealthComponent::Damage(float damage) {
 void HealthComponent::Kill() { Damage(health); }
 
 // The super hit is settled before anyone hears of the death, so the score
-// already sees WasUsedSuperHit.
+// already sees WasUsedSuperHit. Only the player's own blow may spend it.
 void HealthComponent::Die(Vector3 direction, Rigidbody* bodyPart, float force) {
-  if (trySpendSuperHit && trySpendSuperHit(*this)) {
+  if (_killedByPlayer && trySpendSuperHit && trySpendSuperHit(*this)) {
     _usedSuperHit = true;
     Analytics::CustomEvent("Used Super Power Hit");
   }
@@ -69,6 +70,7 @@ HUSH_REGISTER(HealthComponent) {
   type.Field("health", &HealthComponent::health);
   type.Field("maxHealth", &HealthComponent::maxHealth);
   type.Field("onDie", &HealthComponent::onDie);
+  type.Field("onHurt", &HealthComponent::onHurt);
   type.Property("isDead", &HealthComponent::isDead);
   type.Property("WasUsedSuperHit", &HealthComponent::WasUsedSuperHit);
   type.Op("Damage", &HealthComponent::Damage);

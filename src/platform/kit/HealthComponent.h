@@ -38,6 +38,7 @@ class HealthComponent : public SceneScript {
   float health = 100;
   float maxHealth = 100;
   CallList onDie;
+  CallList onHurt;  // a blow that leaves the character standing
 
   // --- events --------------------------------------------------------------------
   Event<HealthComponent&> onDeath;
