@@ -221,5 +221,30 @@ TEST_F(PlayerWeaponsTest, TakingBackGivesTheWeaponThatEmptyingTheHandsPutAway) {
   EXPECT_EQ(weapons->currentWeapon, 0) << "a weapon no longer owned is not given back";
 }
 
+TEST_F(PlayerWeaponsTest, TheWeaponSoundPausesWithTheGame) {
+  AudioSource* second = weapons->gameObject().GetComponents<AudioSource>()[1];
+  second->clip = AudioClip::Create("reload", 5);
+  Step();
+  second->Play();
+  Time::SetTimeScale(Time::PAUSED);
+  Step();
+  EXPECT_TRUE(second->isPaused());
+  Time::SetTimeScale(1);
+  Step();
+  EXPECT_TRUE(second->isPlaying());
+  EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+}
+
+TEST_F(PlayerWeaponsTest, OneEmitterIsWarnedAboutOnceAndNothingBreaks) {
+  Destroy(*weapons->gameObject().GetComponents<AudioSource>()[1]);
+  Step();
+  Time::SetTimeScale(Time::PAUSED);
+  Step(3);
+  Time::SetTimeScale(1);
+  Step();
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "Weapons"));
+}
+
 }  // namespace
 }  // namespace hush
