@@ -130,7 +130,9 @@ TEST_F(PlayerWeaponsTest, ADropFliesOffHarderWhenWalkingIntoIt) {
     Step(1, Time::fixedDeltaTime());
     const Vector3 velocity = drop->GetComponent<Rigidbody>()->velocity();
     EXPECT_NEAR(velocity.z, c.force, 0.3f) << "forward input " << c.forwardInput;
-    EXPECT_GT(drop->GetComponent<Rigidbody>()->angularVelocity().SqrMagnitude(), 1.0f) << "it tumbles";
+    const float spin = drop->GetComponent<Rigidbody>()->angularVelocity().Magnitude();
+    EXPECT_GT(spin, 1.0f) << "it tumbles";
+    EXPECT_LE(spin, 7.01f) << "but does not spin like a drill";
     Destroy(*drop);  // out of the next one's way
     Step();
   }
