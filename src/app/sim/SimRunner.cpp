@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/sim/SampleCounter.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioBackend.h"
@@ -36,9 +35,7 @@ const char* KindOf(LogLevel level) {
 }  // namespace
 
 SimRunner::SimRunner(SimOptions options, std::ostream& out)
-    : _options(std::move(options)), _trace(out), _actions(_trace), _scenario(_actions) {
-  SampleCounter::Link();
-}
+    : _options(std::move(options)), _trace(out), _actions(_trace), _scenario(_actions) {}
 
 SimRunner::~SimRunner() { Unhook(); }
 
