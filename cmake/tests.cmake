@@ -16,7 +16,10 @@ add_library(hush_platform_test_main STATIC tests/support/main/PlatformTestMain.c
 target_link_libraries(hush_platform_test_main PUBLIC hush_testsupport)
 hush_warnings(hush_platform_test_main)
 add_library(hush_game_test_main STATIC tests/support/main/GameTestMain.cpp)
-target_link_libraries(hush_game_test_main PUBLIC hush_testsupport hush_all hush_sim_lib)
+target_link_libraries(hush_game_test_main PUBLIC hush_testsupport hush_all $<TARGET_NAME_IF_EXISTS:hush_sim_lib>)
+if(HUSH_THREADED_ONLY)  # only the engine and the advertising code are built
+  target_compile_definitions(hush_game_test_main PRIVATE HUSH_THREADED_ONLY)
+endif()
 hush_warnings(hush_game_test_main)
 
 file(GLOB_RECURSE TEST_SOURCES CONFIGURE_DEPENDS tests/*.cpp)
@@ -30,6 +33,9 @@ foreach(src ${TEST_SOURCES})
   list(APPEND TEST_DIRS ${dir})
 endforeach()
 list(REMOVE_DUPLICATES TEST_DIRS)
+if(HUSH_THREADED_ONLY)  # the tests that run the advertising SDK's thread or post across threads
+  list(FILTER TEST_DIRS INCLUDE REGEX "/tests/(ads|platform/ads)$")
+endif()
 
 foreach(dir ${TEST_DIRS})
   file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/tests ${dir})
@@ -44,7 +50,7 @@ foreach(dir ${TEST_DIRS})
   if(rel MATCHES "^platform")
     target_link_libraries(${name} PRIVATE hush_platform_test_main)
   else()
-    target_link_libraries(${name} PRIVATE hush_game_test_main hush_all hush_sim_lib)
+    target_link_libraries(${name} PRIVATE hush_game_test_main hush_all $<TARGET_NAME_IF_EXISTS:hush_sim_lib>)
   endif()
   # End-to-end tests run the real headless runner on the real assets.
   if(rel MATCHES "^e2e" AND TARGET hush-sim)

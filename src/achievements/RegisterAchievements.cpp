@@ -5,6 +5,7 @@
 
 namespace hush {
 
-void RegisterAchievements([[maybe_unused]] Registry& registry) {}
+void RegisterAchievements([[maybe_unused]] Registry& registry) {
+}
 
 }  // namespace hush

@@ -5,6 +5,9 @@
 
 namespace hush {
 
-void RegisterAds([[maybe_unused]] Registry& registry) {}
+void RegisterAds(Registry& registry) {
+  HUSH_ADD(registry, AdsDelayHost);
+  HUSH_ADD(registry, AdsManager);
+}
 
 }  // namespace hush

@@ -22,8 +22,7 @@ void KitHooks::AfterDamageBreak(BreakableProp& prop) {
   if (auto* marker = object.GetComponent<ScoreBreakable>()) marker->AddScore(ScoreType::Prop);
   if (auto* particles = object.GetComponentInChildren<ParticleSystem>()) particles->gameObject().SetActive(false);
   if (auto* painting = object.GetComponent<Paintable>()) painting->LetsPaint();
-  if (object.GetComponent<NoiseSource>())
-    if (GameController* hub = GameController::Instance.Get()) hub->CountEliminatedNoiseSources();
+  NoiseSource::SilenceOn(object);  // a prop broken again, or yelled at first, counts no more
 }
 
 void KitHooks::Install() {

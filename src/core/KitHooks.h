@@ -6,7 +6,8 @@
 //     armed super hit (GameController::superHit, a SuperHitSource);
 //   - BreakableProp::afterDamageBreak: a prop broken by a weapon scores,
 //     stops its particles, gets painted (a Paintable on it) and counts as a
-//     silenced noise source.
+//     silenced noise source (once: a later blow on the broken prop does not
+//     count it again).
 namespace hush {
 
 class BreakableProp;

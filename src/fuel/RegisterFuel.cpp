@@ -5,6 +5,7 @@
 
 namespace hush {
 
-void RegisterFuel([[maybe_unused]] Registry& registry) {}
+void RegisterFuel([[maybe_unused]] Registry& registry) {
+}
 
 }  // namespace hush

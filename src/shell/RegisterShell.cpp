@@ -5,6 +5,7 @@
 
 namespace hush {
 
-void RegisterShell([[maybe_unused]] Registry& registry) {}
+void RegisterShell([[maybe_unused]] Registry& registry) {
+}
 
 }  // namespace hush

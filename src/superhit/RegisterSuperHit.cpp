@@ -5,6 +5,7 @@
 
 namespace hush {
 
-void RegisterSuperHit([[maybe_unused]] Registry& registry) {}
+void RegisterSuperHit([[maybe_unused]] Registry& registry) {
+}
 
 }  // namespace hush

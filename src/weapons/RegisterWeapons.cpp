@@ -5,6 +5,7 @@
 
 namespace hush {
 
-void RegisterWeapons([[maybe_unused]] Registry& registry) {}
+void RegisterWeapons([[maybe_unused]] Registry& registry) {
+}
 
 }  // namespace hush
