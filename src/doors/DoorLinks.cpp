@@ -11,7 +11,7 @@ int DoorLinks::CurrentWeapon() {
 }
 
 void DoorLinks::SelectWeapon(int index) {
-  if (WeaponInventory* weapons = WeaponInventory::Find()) weapons->SelectWeapon(index);
+  if (WeaponInventory* weapons = WeaponInventory::Find()) weapons->SelectNumber(index);
 }
 
 void DoorLinks::PrevWeapon() {
@@ -20,10 +20,6 @@ void DoorLinks::PrevWeapon() {
 
 void DoorLinks::Unlock(int num) {
   if (auto* keys = FindObjectOfType<KeyUnlocker>()) keys->Unlock(num);
-}
-
-void DoorLinks::GetAch(int number) {
-  if (auto* achievements = FindObjectOfType<AchievementGiver>()) achievements->GetAch(number);
 }
 
 }  // namespace hush

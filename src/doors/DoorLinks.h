@@ -7,12 +7,15 @@
 //   - keyHave: the key manager installs `DoorLinks::keyHave = [] { return
 //     KeyManager::keyHave; }`; until it does, the player carries no key.
 //   - the player's weapons: the kit's WeaponInventory (platform/kit).
-//   - the key manager (KeyUnlocker) and the achievements (AchievementGiver):
-//     the first active component in the loaded scenes that implements them.
+//   - the key manager (KeyUnlocker): the first active component in the
+//     loaded scenes that implements it.
+//   - the achievements: core's AchievementGiver.
 //   - on the door's own object: the cake set (CakeHolder) and the zombie's
 //     groan (BellAnswer).
 //   - the senior's key hand: core's SeniorKeyHand, held by RotateDoor::senior.
 #include <functional>
+
+#include "core/AchievementGiver.h"
 
 namespace hush {
 
@@ -21,13 +24,6 @@ class KeyUnlocker {
  public:
   virtual ~KeyUnlocker() = default;
   virtual void Unlock(int num) = 0;
-};
-
-// The achievements: awards achievement `number`.
-class AchievementGiver {
- public:
-  virtual ~AchievementGiver() = default;
-  virtual void GetAch(int number) = 0;
 };
 
 // A room set's cake: true when the player has brought it.
@@ -58,7 +54,6 @@ class DoorLinks {
   static void SelectWeapon(int index);
   static void PrevWeapon();
   static void Unlock(int num);
-  static void GetAch(int number);
 };
 
 }  // namespace hush

@@ -43,6 +43,7 @@ void RegisterPlatformTypes(Registry& registry) {
   HUSH_ADD(registry, WeaponAimer);
   HUSH_ADD(registry, WeaponPickupItem);
   HUSH_ADD_RESET(registry, HealthComponent);
+  HUSH_ADD(registry, WeaponEffects);
 
   // physics
   HUSH_ADD(registry, BoxCollider);
@@ -76,6 +77,9 @@ void RegisterPlatformTypes(Registry& registry) {
   HUSH_ADD(registry, Toggle);
   HUSH_ADD_STRUCT(registry, ColorBlock);
   HUSH_ADD_RESET(registry, Screen);
+
+  // nav
+  HUSH_ADD(registry, NavMeshAgent);
 }
 
 }  // namespace hush

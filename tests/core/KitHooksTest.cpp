@@ -9,6 +9,7 @@
 #include "platform/kit/BreakableProp.h"
 #include "platform/kit/HealthComponent.h"
 #include "platform/render/ParticleSystem.h"
+#include "residents/Painting.h"
 #include "scoring/ScoreBreakable.h"
 #include "scoring/ScoreService.h"
 #include "support/SimWorld.h"
@@ -35,12 +36,6 @@ class ActiveProbe : public SceneScript {
   }
 };
 
-// Stands in for the painting: the kit hook reaches it through Paintable.
-class PaintProbe : public SceneScript, public Paintable {
- public:
-  void LetsPaint() override { g_order.push_back("paint"); }
-};
-
 // Stands in for the super hit service.
 class FistProbe : public SuperHitSource {
  public:
@@ -59,7 +54,6 @@ HUSH_TEST_REGISTER(BrokeProbe) {
   type.Op("Broke", &BrokeProbe::Broke);
 }
 HUSH_TEST_REGISTER(ActiveProbe) { type.Base<SceneScript>(); }
-HUSH_TEST_REGISTER(PaintProbe) { type.Base<SceneScript>(); }
 HUSH_TEST_REGISTER(FistProbe) { type.Base<SuperHitSource>(); }
 
 namespace {
@@ -76,13 +70,16 @@ class KitHooksTest : public SimWorld {
     hub.allNoiseSourcesCount = 1;
   }
 
-  // A vase that scores, smokes, gets painted and counts as a noise source.
+  // A vase that scores, smokes, gets painted and counts as a noise source; the
+  // painting's firework going off tells when it was painted.
   BreakableProp& MakeLoadedProp() {
     GameObject& prop = Make("Vase");
     prop.AddComponent<BrokeProbe>();
     prop.AddComponent<ScoreBreakable>();
     prop.AddComponent<NoiseSource>();
-    prop.AddComponent<PaintProbe>();
+    GameObject& firework = Make("Firework");
+    firework.AddComponent<ActiveProbe>().offName = "paint";
+    prop.AddComponent<Painting>().firework = &firework;
     GameObject& dust = Make("Dust", {}, &prop.transform());
     dust.AddComponent<ParticleSystem>();
     dust.AddComponent<ActiveProbe>().offName = "dust off";
@@ -110,9 +107,9 @@ TEST_F(KitHooksTest, EveryLaterBlowRunsTheStepsAgainWithoutBreakingAgain) {
 
   prop.Damage(1);
 
-  // No second "Broke"; the dust is already off and nothing else holds particles;
-  // the prop is one noise source, so the way out does not open a second time.
-  EXPECT_EQ(g_order, (std::vector<std::string>{"score 50", "paint"}));
+  // No second "Broke"; the dust and the firework are already off; the prop is
+  // one noise source, so it is not counted a second time.
+  EXPECT_EQ(g_order, std::vector<std::string>{"score 50"});
   EXPECT_EQ(hub.eliminatedNoiseSourcesCount, 1);
 }
 

@@ -29,12 +29,12 @@ class WeaponsProbe : public SceneScript, public WeaponInventory {
   int TotalWeapons() const override { return 0; }
   int MaxWeapons() const override { return 10; }
   bool IsSwitching() const override { return false; }
-  void SelectWeapon(int index) override {
+  void SelectNumber(int index) override {
     selected.push_back(index);
     if (obeys) currentWeapon = index;
   }
   void PrevWeapon() override { ++prevCalls; }
-  void DropWeapon(int) override {}
+  void DropNumber(int) override {}
   void UpdateTotalWeapons() override {}
   void ShowMobileActionButtons() override {}
   void ShowMobileSelectButtons() override {}
@@ -50,7 +50,7 @@ class CallProbe : public SeniorKeyHand, public KeyUnlocker, public AchievementGi
   void EnableKeyHand() override { calls.push_back("EnableKeyHand"); }
   void ChangeGiving() override { calls.push_back("ChangeGiving"); }
   void Unlock(int num) override { calls.push_back("Unlock " + std::to_string(num)); }
-  void GetAch(int id) override { calls.push_back("GetAch " + std::to_string(id)); }
+  void GetAch(int32_t id) override { calls.push_back("GetAch " + std::to_string(id)); }
   void Sound() override { calls.push_back("Sound"); }
   int Count(const std::string& call) const { return static_cast<int>(std::count(calls.begin(), calls.end(), call)); }
   std::vector<std::string> calls;

@@ -20,10 +20,11 @@ class WeaponInventory {
 
   // --- operations ------------------------------------------------------------------
   // Takes weapon `number` in hand (both off-hand flags false).
-  virtual void SelectWeapon(int number) = 0;
-  // Takes back the weapon held before the last selection.
+  virtual void SelectNumber(int number) = 0;
+  // The previous owned weapon, wrapping round to the highest.
   virtual void PrevWeapon() = 0;
-  virtual void DropWeapon(int number) = 0;
+  // Drops weapon `number` as a physical object.
+  virtual void DropNumber(int number) = 0;
   virtual void UpdateTotalWeapons() = 0;
   virtual void ShowMobileActionButtons() = 0;
   virtual void ShowMobileSelectButtons() = 0;

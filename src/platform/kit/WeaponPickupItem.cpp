@@ -39,7 +39,7 @@ void WeaponPickupItem::HandOver(WeaponInventory& inventory) {
   entry->haveWeapon = true;
   if (ammoAmount > 0) entry->ammo = entry->maxAmmo > 0 ? std::min(entry->ammo + ammoAmount, entry->maxAmmo)
                                                        : entry->ammo + ammoAmount;
-  inventory.SelectWeapon(weaponNumber);
+  inventory.SelectNumber(weaponNumber);
   inventory.UpdateTotalWeapons();
 }
 
@@ -56,7 +56,7 @@ void WeaponPickupItem::DropToMakeRoom(WeaponInventory& inventory, const KitWeapo
   const int current = inventory.CurrentWeapon();
   KitWeapon* inHand = FindEntry(inventory, current);
   if (current != 0 && inHand && inHand->droppable && !inHand->doNotDrop)
-    inventory.DropWeapon(current);
+    inventory.DropNumber(current);
 }
 
 HUSH_REGISTER(WeaponPickupItem) {

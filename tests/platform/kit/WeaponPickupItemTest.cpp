@@ -18,12 +18,12 @@ public:
   bool IsSwitching() const override { return false; }
   void ShowMobileActionButtons() override { calls.push_back("ShowMobileActionButtons"); }
   void ShowMobileSelectButtons() override { calls.push_back("ShowMobileSelectButtons"); }
-  void SelectWeapon(int index) override {
+  void SelectNumber(int index) override {
     calls.push_back("SelectWeapon " + std::to_string(index));
     currentWeapon = index;
   }
   void PrevWeapon() override { calls.push_back("PrevWeapon"); }
-  void DropWeapon(int index) override { calls.push_back("DropWeapon " + std::to_string(index)); }
+  void DropNumber(int index) override { calls.push_back("DropWeapon " + std::to_string(index)); }
   void UpdateTotalWeapons() override {
     calls.push_back("UpdateTotalWeapons");
     totalWeapons = 0;
