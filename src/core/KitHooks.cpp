@@ -31,7 +31,10 @@ Component* FirstOfTypeName(const GameObject& object, const std::string& typeName
 
 }  // namespace
 
-bool KitHooks::TrySpendSuperHit(HealthComponent&) {
+// Only the player's own blow spends it: a body knocked over by an explosion,
+// a falling prop or another character keeps the player's charge for later.
+bool KitHooks::TrySpendSuperHit(HealthComponent& dying) {
+  if (!dying.killedByPlayer()) return false;
   GameController* hub = GameController::Instance.Get();
   Component* service = hub ? hub->superHit.Get() : nullptr;
   if (!service) return false;
