@@ -37,6 +37,10 @@ void SuperHitUIController::OnEnable() {
   Redraw();
 }
 
+// A scene may wake the HUD before the service has read its stored count, so
+// the HUD draws again once everything in the scene is awake.
+void SuperHitUIController::Start() { Redraw(); }
+
 void SuperHitUIController::OnDisable() {
   if (SuperHitService* service = _subscribed.Get()) {
     service->OnChargesChanged.Remove(_chargesToken);
@@ -50,9 +54,10 @@ void SuperHitUIController::OnDisable() {
 
 // --- drawing -------------------------------------------------------------------------------
 
+// The buttons stay locked while an advertisement's answer is awaited; it always comes.
 void SuperHitUIController::Redraw() {
   RefreshPlusVisibility();
-  SetButtonsInteractable(true);
+  SetButtonsInteractable(!_awaitingAnswer);
   const SuperHitService* service = _service.Get();
   if (Image* ring = _ringFillImage.Get())
     ring->SetFillAmount(service && service->MaxCharges() > 0
@@ -81,6 +86,7 @@ void SuperHitUIController::RefreshPlusVisibility() {
 void SuperHitUIController::OnPlusClicked() {
   if (!BelowMaximum()) return;
   SetButtonsInteractable(false);
+  _awaitingAnswer = true;
   _ads->ShowRewardAd([self = Ref<SuperHitUIController>(this)](bool rewarded) {
     if (SuperHitUIController* hud = self.Get()) hud->OnRewardAnswer(rewarded);
   });
@@ -89,6 +95,7 @@ void SuperHitUIController::OnPlusClicked() {
 // Whatever the answer, the buttons come back: a skipped or failed
 // advertisement must not leave the HUD locked.
 void SuperHitUIController::OnRewardAnswer(bool rewarded) {
+  _awaitingAnswer = false;
   SuperHitService* service = _service.Get();
   if (rewarded && service && BelowMaximum()) {
     const int32_t before = service->Charges();

@@ -26,6 +26,7 @@ class SuperHitUIController : public SceneScript {
 
   // --- lifecycle ---------------------------------------------------------------
   void OnEnable() override;
+  void Start() override;
   void OnDisable() override;
 
   // --- operations --------------------------------------------------------------
@@ -59,6 +60,7 @@ class SuperHitUIController : public SceneScript {
 
   std::unique_ptr<IRewardAds> _ads;
   RoutineHandle _ringAnimCo, _fistAnimCo;
+  bool _awaitingAnswer = false;
   Ref<SuperHitService> _subscribed;
   Ref<Button> _fistWired, _plusWired;
   int _chargesToken = 0, _armedToken = 0, _fistToken = 0, _plusToken = 0;

@@ -94,6 +94,21 @@ TEST_F(SuperHitHudTest, DrawsTheChargesAtOnceWhenEnabled) {
   EXPECT_TRUE(plus->interactable);
 }
 
+// As in the building, where the HUD comes before the hub in the scene file.
+TEST_F(SuperHitHudTest, AHudThatWakesBeforeTheServiceShowsTheStoredCountFromItsFirstFrame) {
+  PrefStore::Instance().SetInt("superhit.first_run_done", 1);
+  PrefStore::Instance().SetInt("superhit.charges", 2);
+  engine.BeginBatch();
+  Image& fill = Element("Ring").gameObject().AddComponent<Image>();
+  SuperHitUIController& early = Make<SuperHitUIController>("Hud");
+  SuperHitService& late = Make<SuperHitService>("SuperHit");
+  early._service = &late;
+  early._ringFillImage = &fill;
+  engine.EndBatch();
+  Step();
+  EXPECT_FLOAT_EQ(fill.FillAmount(), 0.5f);
+}
+
 TEST_F(SuperHitHudTest, WithoutAnAdServicePlusGrantsAChargeAtOnce) {
   Build(1);
   Click(*plus);
