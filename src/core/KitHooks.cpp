@@ -31,10 +31,7 @@ Component* FirstOfTypeName(const GameObject& object, const std::string& typeName
 
 }  // namespace
 
-// Only the player's own blow spends it: a body knocked over by an explosion,
-// a falling prop or another character keeps the player's charge for later.
-bool KitHooks::TrySpendSuperHit(HealthComponent& dying) {
-  if (!dying.killedByPlayer()) return false;
+bool KitHooks::TrySpendSuperHit(HealthComponent&) {
   GameController* hub = GameController::Instance.Get();
   Component* service = hub ? hub->superHit.Get() : nullptr;
   if (!service) return false;
