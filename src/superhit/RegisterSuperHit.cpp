@@ -5,7 +5,10 @@
 
 namespace hush {
 
-void RegisterSuperHit([[maybe_unused]] Registry& registry) {
+void RegisterSuperHit(Registry& registry) {
+  HUSH_ADD(registry, PlayerPrefsSuperHitStorage);
+  HUSH_ADD(registry, SuperHitService);
+  HUSH_ADD(registry, SuperHitUIController);
 }
 
 }  // namespace hush
