@@ -125,9 +125,10 @@ TEST_F(KitHooksTest, EveryLaterBlowRunsTheStepsAgainWithoutBreakingAgain) {
 
   prop.Damage(1);
 
-  // No second "Broke"; the dust is already off and nothing else holds particles.
+  // No second "Broke"; the dust is already off and nothing else holds particles;
+  // the prop is one noise source, so the way out does not open a second time.
   EXPECT_EQ(g_order, (std::vector<std::string>{"score 50", "paint"}));
-  EXPECT_EQ(hub.eliminatedNoiseSourcesCount, 2);
+  EXPECT_EQ(hub.eliminatedNoiseSourcesCount, 1);
 }
 
 TEST_F(KitHooksTest, ABreakWithoutADamageCallRunsNoSteps) {
