@@ -28,6 +28,10 @@ void HealthComponent::Damage(float damage) {
   ApplyDamage(damage, {}, transform().position(), nullptr, true, false, nullptr, 0);
 }
 
+void HealthComponent::DamageNotByPlayer(float damage) {
+  ApplyDamage(damage, {}, transform().position(), nullptr, false, false, nullptr, 0);
+}
+
 void HealthComponent::Kill() { Damage(health); }
 
 // The super hit is settled before anyone hears of the death, so the score
@@ -73,7 +77,9 @@ HUSH_REGISTER(HealthComponent) {
   type.Field("onHurt", &HealthComponent::onHurt);
   type.Property("isDead", &HealthComponent::isDead);
   type.Property("WasUsedSuperHit", &HealthComponent::WasUsedSuperHit);
+  type.Property("killedByPlayer", &HealthComponent::killedByPlayer);
   type.Op("Damage", &HealthComponent::Damage);
+  type.Op("DamageNotByPlayer", &HealthComponent::DamageNotByPlayer);
   type.Op("Kill", &HealthComponent::Kill);
 }
 
