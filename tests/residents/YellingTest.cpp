@@ -20,6 +20,7 @@
 #include "residents/Valve.h"
 #include "residents/YellReactor.h"
 #include "residents/Yelling.h"
+#include "support/TestTypes.h"
 
 namespace hush {
 
@@ -33,22 +34,20 @@ class DogProbe : public SceneScript, public YellReactor {
     if (noiseCount) NoiseSource::SilenceOn(gameObject());
   }
 };
-HUSH_REGISTER(DogProbe) { type.Base<SceneScript>(); }
+HUSH_TEST_REGISTER(DogProbe) { type.Base<SceneScript>(); }
 
 // Stands in for the senior's key hand.
-class KeyProbe : public SceneScript {
+class KeyProbe : public SeniorKeyHand {
  public:
   std::function<void()> onKey;
   int given = 0;
-  void EnableKeyHand() {
+  void EnableKeyHand() override {
     ++given;
     if (onKey) onKey();
   }
+  void ChangeGiving() override {}
 };
-HUSH_REGISTER(KeyProbe) {
-  type.Base<SceneScript>();
-  type.Op("EnableKeyHand", &KeyProbe::EnableKeyHand);
-}
+HUSH_TEST_REGISTER(KeyProbe) { type.Base<SceneScript>(); }
 
 namespace {
 
