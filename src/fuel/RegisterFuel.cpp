@@ -5,7 +5,16 @@
 
 namespace hush {
 
-void RegisterFuel([[maybe_unused]] Registry& registry) {
+void RegisterFuel(Registry& registry) {
+  HUSH_ADD(registry, ButtonScale);
+  HUSH_ADD(registry, CarFuelEnforcer);
+  HUSH_ADD(registry, CarFuelTicker);
+  HUSH_ADD(registry, ConfirmDialog);
+  HUSH_ADD(registry, FuelCanPickup);
+  HUSH_ADD(registry, FuelHud);
+  HUSH_ADD(registry, FuelStationZone);
+  HUSH_ADD_RESET(registry, CarFuelTicker);
+  HUSH_ADD_RESET(registry, FuelService);
 }
 
 }  // namespace hush
