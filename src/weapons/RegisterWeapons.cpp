@@ -6,6 +6,7 @@
 #include "platform/engine/StaticState.h"
 #include "weapons/KeyManager.h"
 #include "weapons/PlayerWeapons.h"
+#include "weapons/circle.h"
 
 namespace hush {
 
@@ -20,6 +21,9 @@ void RegisterWeapons(Registry& registry) {
   HUSH_ADD(registry, Key);
   HUSH_ADD(registry, KeyHandIK);
   HUSH_ADD(registry, HandIK);
+  HUSH_ADD(registry, circle);
+  HubService(registry, "weaponSelector", &GameController::weaponSelector);
+  HUSH_ADD(registry, ObjectLocked);
 }
 
 }  // namespace hush
