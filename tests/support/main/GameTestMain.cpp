@@ -12,7 +12,7 @@ void RegisterAds(Registry& registry);
 }  // namespace hush
 #else
 #include "RegisterGameTypes.h"
-#include "app/sim/RegisterSimTypes.h"
+#include "app/common/RegisterSimTypes.h"
 #endif
 
 int main(int argc, char** argv) {
