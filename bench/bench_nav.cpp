@@ -3,11 +3,14 @@
 // colliders, one path search across a flat, and an agent's step.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneFile.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavSystem.h"
+#include "support/BenchMain.h"
 
 namespace hush {
 namespace {
@@ -15,7 +18,10 @@ namespace {
 struct Building {
   Building() {
     const LoadResult result = SceneFile::Load("assets/scenes/game.json");
-    if (!result.ok) std::abort();
+    if (!result.ok) {
+      std::fprintf(stderr, "%s\n", result.error.c_str());
+      std::abort();
+    }
     engine.Frame(1.0f / 60);
   }
   NavSystem& nav() { return engine.System<NavSystem>(); }
@@ -63,4 +69,4 @@ BENCHMARK(BM_FrameWithoutTheDancer)->Unit(benchmark::kMicrosecond);
 }  // namespace
 }  // namespace hush
 
-BENCHMARK_MAIN();
+HUSH_BENCHMARK_MAIN()
