@@ -1,7 +1,7 @@
 #pragma once
 // SimOptions: the headless runner's command line.
 //   hush-sim --scene FILE [--scenario FILE] [--seconds N] [--fps 60] [--seed S]
-//            [--data-dir DIR] [--dump REF ...] [--help]
+//            [--data-dir DIR] [--dump REF ...] [--profile] [--exhaustive-physics] [--help]
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,6 +17,8 @@ struct SimOptions {
   std::optional<uint32_t> seed;
   std::string dataDir;
   std::vector<std::string> dumps;
+  bool profile = false;            // where the frames' time went, on standard error
+  bool exhaustivePhysics = false;  // the slow reference trigger pass, to check the quick one
   bool help = false;
 
   // False, with `error` set, on a command line that cannot run.

@@ -9,8 +9,10 @@
 // Usable items are game code; the kit finds them through the registry only.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/engine/SceneScript.h"
+#include "platform/physics/RaycastHit.h"
 
 namespace hush {
 
@@ -62,6 +64,7 @@ private:
   Ref<PlayerInput> _input;
   Ref<GameObject> _aimed;
   Ref<Component> _aimedUsable;
+  std::vector<RaycastHit> _hits;  // kept: the use action aims every frame
 };
 
 }  // namespace hush
