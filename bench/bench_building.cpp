@@ -11,17 +11,18 @@
 #include <memory>
 #include <sstream>
 
-#include "app/sim/ScenarioPlayer.h"
+#include "app/common/ScenarioPlayer.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/SceneFile.h"
+#include "platform/scene/SceneFile.h"
 #include "platform/engine/StaticState.h"
 #include "platform/services/Log.h"
 #include "platform/services/PrefStore.h"
 #include "platform/services/Random.h"
 #include "support/AllocationCounter.h"
+#include "support/BenchMain.h"
 
 namespace hush {
 namespace {
@@ -125,4 +126,4 @@ BENCHMARK(BM_BuildingDemo)->Unit(benchmark::kMillisecond);
 }  // namespace
 }  // namespace hush
 
-BENCHMARK_MAIN();
+HUSH_BENCHMARK_MAIN()

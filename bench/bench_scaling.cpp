@@ -14,6 +14,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/SphereCollider.h"
 #include "support/AllocationCounter.h"
+#include "support/BenchMain.h"
 
 namespace hush {
 namespace {
@@ -103,4 +104,4 @@ BENCHMARK(BM_Scaling)
 }  // namespace
 }  // namespace hush
 
-BENCHMARK_MAIN();
+HUSH_BENCHMARK_MAIN()

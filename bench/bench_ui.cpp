@@ -8,10 +8,11 @@
 #include <benchmark/benchmark.h>
 
 #include "support/AllocationCounter.h"
+#include "support/BenchMain.h"
 
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
-#include "platform/input/TouchLookArea.h"
+#include "platform/ui/TouchLookArea.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -91,4 +92,4 @@ BENCHMARK(BM_FrameWithLookDrag);
 }  // namespace
 }  // namespace hush
 
-BENCHMARK_MAIN();
+HUSH_BENCHMARK_MAIN()

@@ -1,12 +1,15 @@
 // What the game does when the kit breaks a prop or knocks a character out.
 #include <gtest/gtest.h>
 
+#include "support/TestTypes.h"
 #include "core/GameController.h"
+#include "core/KitHooks.h"
 #include "core/NoiseSource.h"
 #include "platform/engine/Registry.h"
 #include "platform/kit/BreakableProp.h"
 #include "platform/kit/HealthComponent.h"
 #include "platform/render/ParticleSystem.h"
+#include "residents/Painting.h"
 #include "scoring/ScoreBreakable.h"
 #include "scoring/ScoreService.h"
 #include "support/SimWorld.h"
@@ -33,18 +36,12 @@ class ActiveProbe : public SceneScript {
   }
 };
 
-// Stands in for the painting until the real one is registered.
-class PaintProbe : public SceneScript {
- public:
-  void LetsPaint() { g_order.push_back("paint"); }
-};
-
-// Stands in for the super hit service: publishes IsReady, spends on TryConsume.
-class FistProbe : public SceneScript {
+// Stands in for the super hit service.
+class FistProbe : public SuperHitSource {
  public:
   bool ready = false;
-  bool IsReady() const { return ready; }
-  bool TryConsume() {
+  bool IsReady() const override { return ready; }
+  bool TryConsume() override {
     g_order.push_back("consume");
     const bool was = ready;
     ready = false;
@@ -52,20 +49,12 @@ class FistProbe : public SceneScript {
   }
 };
 
-// Like FistProbe but without IsReady: only TryConsume answers.
-class BareFistProbe : public FistProbe {};
-
-HUSH_REGISTER(BrokeProbe) {
+HUSH_TEST_REGISTER(BrokeProbe) {
   type.Base<SceneScript>();
   type.Op("Broke", &BrokeProbe::Broke);
 }
-HUSH_REGISTER(ActiveProbe) { type.Base<SceneScript>(); }
-HUSH_REGISTER(FistProbe) {
-  type.Base<SceneScript>();
-  type.Property("IsReady", &FistProbe::IsReady);
-  type.Op("TryConsume", &FistProbe::TryConsume);
-}
-HUSH_REGISTER(BareFistProbe) { type.Op("TryConsume", static_cast<bool (BareFistProbe::*)()>(&FistProbe::TryConsume)); }
+HUSH_TEST_REGISTER(ActiveProbe) { type.Base<SceneScript>(); }
+HUSH_TEST_REGISTER(FistProbe) { type.Base<SuperHitSource>(); }
 
 namespace {
 
@@ -81,26 +70,21 @@ class KitHooksTest : public SimWorld {
     hub.allNoiseSourcesCount = 1;
   }
 
-  // A vase that scores, smokes, gets painted and counts as a noise source.
+  // A vase that scores, smokes, gets painted and counts as a noise source; the
+  // painting's firework going off tells when it was painted.
   BreakableProp& MakeLoadedProp() {
     GameObject& prop = Make("Vase");
     prop.AddComponent<BrokeProbe>();
     prop.AddComponent<ScoreBreakable>();
     prop.AddComponent<NoiseSource>();
-    if (!Registry::Get().Find("Painting"))
-      Registry::Get().Add<PaintProbe>(
-          "Painting", +[](TypeBuilder<PaintProbe>& type) {
-            type.Base<SceneScript>();
-            type.Op("LetsPaint", &PaintProbe::LetsPaint);
-          });
-    if (Registry::Get().Find("Painting")->type == typeid(PaintProbe)) Registry::Get().Find("Painting")->add(prop);
+    GameObject& firework = Make("Firework");
+    firework.AddComponent<ActiveProbe>().offName = "paint";
+    prop.AddComponent<Painting>().firework = &firework;
     GameObject& dust = Make("Dust", {}, &prop.transform());
     dust.AddComponent<ParticleSystem>();
     dust.AddComponent<ActiveProbe>().offName = "dust off";
     return prop.AddComponent<BreakableProp>();
   }
-
-  bool PaintingIsOurs() const { return Registry::Get().Find("Painting")->type == typeid(PaintProbe); }
 
   ScoreService& score = Make<ScoreService>("Score");
   GameObject& end = Make("GameOverZone");
@@ -109,7 +93,6 @@ class KitHooksTest : public SimWorld {
 
 TEST_F(KitHooksTest, AWeaponBreakRunsTheFourStepsInOrderAfterBroke) {
   BreakableProp& prop = MakeLoadedProp();
-  if (!PaintingIsOurs()) GTEST_SKIP() << "the real Painting is registered; its own tests cover LetsPaint";
 
   prop.Damage(1);
 
@@ -119,15 +102,15 @@ TEST_F(KitHooksTest, AWeaponBreakRunsTheFourStepsInOrderAfterBroke) {
 
 TEST_F(KitHooksTest, EveryLaterBlowRunsTheStepsAgainWithoutBreakingAgain) {
   BreakableProp& prop = MakeLoadedProp();
-  if (!PaintingIsOurs()) GTEST_SKIP() << "the real Painting is registered; its own tests cover LetsPaint";
   prop.Damage(1);
   g_order.clear();
 
   prop.Damage(1);
 
-  // No second "Broke"; the dust is already off and nothing else holds particles.
-  EXPECT_EQ(g_order, (std::vector<std::string>{"score 50", "paint"}));
-  EXPECT_EQ(hub.eliminatedNoiseSourcesCount, 2);
+  // No second "Broke"; the dust and the firework are already off; the prop is
+  // one noise source, so it is not counted a second time.
+  EXPECT_EQ(g_order, std::vector<std::string>{"score 50"});
+  EXPECT_EQ(hub.eliminatedNoiseSourcesCount, 1);
 }
 
 TEST_F(KitHooksTest, ABreakWithoutADamageCallRunsNoSteps) {
@@ -174,8 +157,8 @@ TEST_F(KitHooksTest, AnUnarmedServiceIsNotAskedToSpend) {
   EXPECT_EQ(analytics.Count("Used Super Power Hit"), 0);
 }
 
-TEST_F(KitHooksTest, AServiceWithoutIsReadyAnswersThroughTryConsume) {
-  BareFistProbe& fist = Make<BareFistProbe>("Fist");
+TEST_F(KitHooksTest, OneArmedHitIsSpentByOneKillOnly) {
+  FistProbe& fist = Make<FistProbe>("Fist");
   hub.superHit = &fist;
   HealthComponent& first = Make<HealthComponent>("First");
   HealthComponent& second = Make<HealthComponent>("Second");

@@ -4,10 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "app/sim/SimOptions.h"
-#include "app/sim/SimRunner.h"
+#include "app/common/SimOptions.h"
+#include "app/common/RegisterSimTypes.h"
+#include "app/common/SimRunner.h"
+#include "RegisterGameTypes.h"
 
 int main(int argc, char** argv) {
+  hush::RegisterGameTypes();
+  hush::RegisterSimTypes();
   const std::vector<std::string> args(argv + 1, argv + argc);
   hush::SimOptions options;
   std::string error;

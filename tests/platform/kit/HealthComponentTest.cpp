@@ -1,6 +1,7 @@
 // A kit character's health: wounds, the knock-out and who hears of it, in which order.
 #include <gtest/gtest.h>
 
+#include "support/TestTypes.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Registry.h"
 #include "platform/kit/HealthComponent.h"
@@ -19,7 +20,7 @@ class DeathListener : public SceneScript {
   void Record() { g_heard.push_back("onDie"); }
 };
 
-HUSH_REGISTER(DeathListener) {
+HUSH_TEST_REGISTER(DeathListener) {
   type.Base<SceneScript>();
   type.Op("Record", &DeathListener::Record);
 }
@@ -92,6 +93,21 @@ TEST_F(HealthComponentTest, TheSuperHitIsSettledBeforeAnyoneHearsAndOnlyOnce) {
   EXPECT_TRUE(goon.WasUsedSuperHit());
   EXPECT_FALSE(other.WasUsedSuperHit());
   EXPECT_EQ(analytics.Count("Used Super Power Hit"), 1);
+}
+
+TEST_F(HealthComponentTest, AKnockOutNotByThePlayerLeavesTheArmedSuperHit) {
+  int asked = 0;
+  HealthComponent::trySpendSuperHit = [&](HealthComponent&) { return ++asked, true; };
+  HealthComponent& goon = MakeCharacter("Goon");
+  HealthComponent& fallen = MakeCharacter("Fallen");
+  goon.ApplyDamage(999, Vector3::forward(), {}, nullptr, /*byPlayer=*/false, false, nullptr, 0);
+  fallen.DamageNotByPlayer(100);
+  EXPECT_TRUE(goon.isDead());
+  EXPECT_TRUE(fallen.isDead());
+  EXPECT_FALSE(fallen.killedByPlayer());
+  EXPECT_EQ(asked, 0);
+  EXPECT_FALSE(goon.WasUsedSuperHit());
+  EXPECT_EQ(analytics.Count("Used Super Power Hit"), 0);
 }
 
 TEST_F(HealthComponentTest, KillIsCallableByNameAsAPlayersBlow) {

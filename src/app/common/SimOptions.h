@@ -1,0 +1,32 @@
+#pragma once
+// SimOptions: the headless runner's command line.
+//   hush-sim --scene FILE [--scenario FILE] [--seconds N] [--fps 60] [--seed S]
+//            [--data-dir DIR] [--ads-fault LIST] [--dump REF ...] [--profile] [--exhaustive-physics] [--help]
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/ads/VantorFaults.h"
+
+namespace hush {
+
+struct SimOptions {
+  std::string scene;
+  std::string scenario;
+  std::optional<float> seconds;  // real seconds; unset: until every step has run, plus one second
+  float fps = 60;
+  std::optional<uint32_t> seed;
+  std::string dataDir;
+  VantorFaults adsFaults;  // what the simulated advertising SDK gets wrong
+  std::vector<std::string> dumps;
+  bool profile = false;            // where the frames' time went, on standard error
+  bool exhaustivePhysics = false;  // the slow reference trigger pass, to check the quick one
+  bool help = false;
+
+  // False, with `error` set, on a command line that cannot run.
+  static bool Parse(const std::vector<std::string>& args, SimOptions& out, std::string& error);
+  static const char* Usage();
+};
+
+}  // namespace hush
