@@ -14,6 +14,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/SphereCollider.h"
 #include "support/AllocationCounter.h"
+#include "support/BenchScene.h"
 #include "support/BenchMain.h"
 
 namespace hush {
@@ -47,14 +48,6 @@ class ZoneScript : public SceneScript {
   long heard = 0;
 };
 
-BoxCollider& Box(const std::string& name, Vector3 at, Vector3 size, bool trigger = false) {
-  BoxCollider& box = GameObject::Create(name).AddComponent<BoxCollider>();
-  box.transform().SetPosition(at);
-  box.size = size;
-  box.isTrigger = trigger;
-  return box;
-}
-
 // Spread `n` things over a 100 x 100 m square, row by row.
 Vector3 Spot(int i, int n, float y) {
   const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(n))));
@@ -64,14 +57,14 @@ Vector3 Spot(int i, int n, float y) {
 
 struct Field {
   Field(int objects, int triggers, bool sunk) {
-    Box("Floor", {0, -0.5f, 0}, {120, 1, 120});
+    BenchBox("Floor", {0, -0.5f, 0}, {120, 1, 120});
     for (int i = 0; i < objects; ++i) {
-      BoxCollider& box = Box("Thing" + std::to_string(i), Spot(i, objects, 0.25f), {0.3f, 0.5f, 0.3f});
+      BoxCollider& box = BenchBox("Thing" + std::to_string(i), Spot(i, objects, 0.25f), {0.3f, 0.5f, 0.3f});
       box.gameObject().AddComponent<Ticker>();
     }
     for (int i = 0; i < triggers; ++i) {
       // A sunk zone reaches half a metre into the floor; a free one floats above everything.
-      BoxCollider& zone = Box("Zone" + std::to_string(i), Spot(i, triggers, sunk ? 0.5f : 3.0f), {1.5f, 2, 1.5f}, true);
+      BoxCollider& zone = BenchBox("Zone" + std::to_string(i), Spot(i, triggers, sunk ? 0.5f : 3.0f), {1.5f, 2, 1.5f}, true);
       zone.gameObject().AddComponent<ZoneScript>();
     }
     for (int i = 0; i < MOVERS; ++i) {

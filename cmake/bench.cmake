@@ -1,9 +1,5 @@
 # Google Benchmark programs: one per file in bench/, sharing bench/support/.
 find_package(benchmark REQUIRED)
-file(GLOB BENCH_SUPPORT CONFIGURE_DEPENDS bench/support/*.cpp)
-add_library(hush_benchsupport STATIC ${BENCH_SUPPORT})
-target_include_directories(hush_benchsupport PUBLIC bench)
-hush_warnings(hush_benchsupport)
 file(GLOB BENCH_SOURCES CONFIGURE_DEPENDS bench/*.cpp)
 foreach(src ${BENCH_SOURCES})
   get_filename_component(name ${src} NAME_WE)

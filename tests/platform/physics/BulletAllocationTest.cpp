@@ -3,26 +3,10 @@
 #include <LinearMath/btAlignedAllocator.h>
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include <cstdint>
 
 #include "PhysicsTestKit.h"
-
-// This test program counts its allocations; the counter hands out malloc'd memory.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "support/AllocationCounter.h"
 
 namespace hush {
 namespace {
@@ -32,9 +16,9 @@ class BulletAllocationTest : public PhysicsTest {};
 TEST_F(BulletAllocationTest, BulletsOwnAllocationsGoThroughOperatorNew) {
   Box("Wall", {});
   PhysicsSteps(1);  // the world exists
-  const long before = g_allocations.load();
+  const long before = AllocationCount();
   void* block = btAlignedAlloc(256, 16);
-  EXPECT_EQ(g_allocations.load() - before, 1);
+  EXPECT_EQ(AllocationCount() - before, 1);
   EXPECT_EQ(reinterpret_cast<uintptr_t>(block) % 16, 0u);
   btAlignedFree(block);
 }
