@@ -5,4 +5,6 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake --preset ci >/dev/null
 cmake --build --preset ci -j "$(nproc)"
+# The browser build, played in headless Chromium (HUSH_SKIP_WEB=1 leaves it out).
+[ "${HUSH_SKIP_WEB:-0}" = 1 ] || bash tests/web/run.sh
 ctest --preset ci -j "$(nproc)"
