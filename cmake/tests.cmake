@@ -20,6 +20,9 @@ foreach(src ${TEST_SOURCES})
   list(APPEND TEST_DIRS ${dir})
 endforeach()
 list(REMOVE_DUPLICATES TEST_DIRS)
+if(HUSH_THREADED_ONLY)  # the tests that run the advertising SDK's thread or post across threads
+  list(FILTER TEST_DIRS INCLUDE REGEX "/tests/(ads|platform/ads)$")
+endif()
 
 foreach(dir ${TEST_DIRS})
   file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/tests ${dir})
@@ -33,7 +36,7 @@ foreach(dir ${TEST_DIRS})
   # Engine tests need only the engine, so they build while game code is half-written.
   target_link_libraries(${name} PRIVATE hush_testsupport GTest::gtest_main)
   if(NOT rel MATCHES "^platform")
-    target_link_libraries(${name} PRIVATE hush_all hush_sim_lib)
+    target_link_libraries(${name} PRIVATE hush_all $<TARGET_NAME_IF_EXISTS:hush_sim_lib>)
   endif()
   # End-to-end tests run the real headless runner on the real assets.
   if(rel MATCHES "^e2e" AND TARGET hush-sim)

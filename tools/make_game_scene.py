@@ -28,7 +28,23 @@ def build():
     if prefabs:
         scene["prefabs"] = prefabs
     scene["objects"] = merge_floors(objects)
+    count_noise_sources(scene["objects"])
     return scene
+
+
+def components_of(objects):
+    for o in objects:
+        yield from o.get("components", [])
+        yield from components_of(o.get("children", []))
+
+
+def count_noise_sources(objects):
+    """Each NoiseSource marker is one countable source, so the hub's total is
+    the number of markers the modules placed, never a number typed by hand."""
+    markers = sum(1 for c in components_of(objects) if c["type"] == "NoiseSource")
+    for c in components_of(objects):
+        if c["type"] == "GameController":
+            c.setdefault("fields", {})["allNoiseSourcesCount"] = markers
 
 
 def merge_floors(objects):

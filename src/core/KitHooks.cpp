@@ -52,8 +52,7 @@ void KitHooks::AfterDamageBreak(BreakableProp& prop) {
   if (auto* marker = object.GetComponent<ScoreBreakable>()) marker->AddScore(ScoreType::Prop);
   if (auto* particles = object.GetComponentInChildren<ParticleSystem>()) particles->gameObject().SetActive(false);
   if (Component* painting = FirstOfTypeName(object, "Painting")) Registry::Get().Call(*painting, "LetsPaint", nullptr);
-  if (object.GetComponent<NoiseSource>())
-    if (GameController* hub = GameController::Instance.Get()) hub->CountEliminatedNoiseSources();
+  NoiseSource::SilenceOn(object);  // a prop broken again, or yelled at first, counts no more
 }
 
 void KitHooks::Install() {

@@ -5,7 +5,8 @@
 //   - HealthComponent::trySpendSuperHit: a killing blow spends the hub's
 //     armed super hit;
 //   - BreakableProp::afterDamageBreak: a prop broken by a weapon scores,
-//     stops its particles, gets painted and counts as a silenced noise source.
+//     stops its particles, gets painted and counts as a silenced noise source
+//     (once: a later blow on the broken prop does not count it again).
 namespace hush {
 
 class BreakableProp;

@@ -1,11 +1,32 @@
 #pragma once
-// NoiseSource: an empty marker. An object that carries it counts as one of the
-// scene's noise sources; a breakable prop with it counts as eliminated when a
-// weapon breaks it.
+// NoiseSource: marks its object as one of the scene's noise sources. Every
+// road that silences a source (a break, a blow on the music, the valve, a
+// fed or knocked-out dog, a yell in its room) goes through Silence(), so the
+// hub counts each source exactly once whichever road gets there first; the
+// level tool sets the hub's total to the number of markers in the scene.
 #include "platform/engine/SceneScript.h"
 
 namespace hush {
 
-class NoiseSource : public SceneScript {};
+class GameController;
+
+class NoiseSource : public SceneScript {
+ public:
+  // --- operations --------------------------------------------------------------
+  // Counts this source at `hub` (the current hub when null) the first time;
+  // true only for that call. The flag is set at once, so a second road in the
+  // same frame, or one arriving after a deferred destroy, counts nothing.
+  bool Silence(GameController* hub);
+  bool Silence() { return Silence(nullptr); }
+  // Silences the marker on `object`; an object without one is not a countable
+  // source and counts nothing.
+  static bool SilenceOn(GameObject& object, GameController* hub = nullptr);
+
+  // --- queries -------------------------------------------------------------------
+  bool silenced() const { return _silenced; }
+
+ private:
+  bool _silenced = false;
+};
 
 }  // namespace hush

@@ -7,6 +7,7 @@
 #include "platform/kit/BreakableProp.h"
 #include "platform/kit/HealthComponent.h"
 #include "platform/render/ParticleSystem.h"
+#include "residents/Painting.h"
 #include "scoring/ScoreBreakable.h"
 #include "scoring/ScoreService.h"
 #include "support/SimWorld.h"
@@ -31,12 +32,6 @@ class ActiveProbe : public SceneScript {
   void OnDisable() override {
     if (!offName.empty()) g_order.push_back(offName);
   }
-};
-
-// Stands in for the painting until the real one is registered.
-class PaintProbe : public SceneScript {
- public:
-  void LetsPaint() { g_order.push_back("paint"); }
 };
 
 // Stands in for the super hit service: publishes IsReady, spends on TryConsume.
@@ -81,26 +76,21 @@ class KitHooksTest : public SimWorld {
     hub.allNoiseSourcesCount = 1;
   }
 
-  // A vase that scores, smokes, gets painted and counts as a noise source.
+  // A vase that scores, smokes, gets painted and counts as a noise source; the
+  // painting's firework going off tells when it was painted.
   BreakableProp& MakeLoadedProp() {
     GameObject& prop = Make("Vase");
     prop.AddComponent<BrokeProbe>();
     prop.AddComponent<ScoreBreakable>();
     prop.AddComponent<NoiseSource>();
-    if (!Registry::Get().Find("Painting"))
-      Registry::Get().Add<PaintProbe>(
-          "Painting", +[](TypeBuilder<PaintProbe>& type) {
-            type.Base<SceneScript>();
-            type.Op("LetsPaint", &PaintProbe::LetsPaint);
-          });
-    if (Registry::Get().Find("Painting")->type == typeid(PaintProbe)) Registry::Get().Find("Painting")->add(prop);
+    GameObject& firework = Make("Firework");
+    firework.AddComponent<ActiveProbe>().offName = "paint";
+    prop.AddComponent<Painting>().firework = &firework;
     GameObject& dust = Make("Dust", {}, &prop.transform());
     dust.AddComponent<ParticleSystem>();
     dust.AddComponent<ActiveProbe>().offName = "dust off";
     return prop.AddComponent<BreakableProp>();
   }
-
-  bool PaintingIsOurs() const { return Registry::Get().Find("Painting")->type == typeid(PaintProbe); }
 
   ScoreService& score = Make<ScoreService>("Score");
   GameObject& end = Make("GameOverZone");
@@ -109,7 +99,6 @@ class KitHooksTest : public SimWorld {
 
 TEST_F(KitHooksTest, AWeaponBreakRunsTheFourStepsInOrderAfterBroke) {
   BreakableProp& prop = MakeLoadedProp();
-  if (!PaintingIsOurs()) GTEST_SKIP() << "the real Painting is registered; its own tests cover LetsPaint";
 
   prop.Damage(1);
 
@@ -119,15 +108,15 @@ TEST_F(KitHooksTest, AWeaponBreakRunsTheFourStepsInOrderAfterBroke) {
 
 TEST_F(KitHooksTest, EveryLaterBlowRunsTheStepsAgainWithoutBreakingAgain) {
   BreakableProp& prop = MakeLoadedProp();
-  if (!PaintingIsOurs()) GTEST_SKIP() << "the real Painting is registered; its own tests cover LetsPaint";
   prop.Damage(1);
   g_order.clear();
 
   prop.Damage(1);
 
-  // No second "Broke"; the dust is already off and nothing else holds particles.
-  EXPECT_EQ(g_order, (std::vector<std::string>{"score 50", "paint"}));
-  EXPECT_EQ(hub.eliminatedNoiseSourcesCount, 2);
+  // No second "Broke"; the dust and the firework are already off; the prop is
+  // one noise source, so it is not counted a second time.
+  EXPECT_EQ(g_order, std::vector<std::string>{"score 50"});
+  EXPECT_EQ(hub.eliminatedNoiseSourcesCount, 1);
 }
 
 TEST_F(KitHooksTest, ABreakWithoutADamageCallRunsNoSteps) {

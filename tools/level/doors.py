@@ -45,7 +45,7 @@ BELLS = {
 }
 HANDLES = {
     (4, 1): dict(openForever=False),  # opens once; the door shuts behind the player for good
-    (4, 2): dict(openForever=True),
+    (4, 2): dict(openForever=True, crimeAch=True),  # the crime scene: opening it earns the detective
 }
 LOCKS = {(4, 3): 0}
 ROOM_TIMERS = {(2, 2): 90.0}                      # seconds of play until the neighbour wakes up

@@ -25,7 +25,7 @@ NEIGHBORS = 12
 def hub():
     return obj("Hub", components=[
         component("ScoreService", _hatred=ref("HUD/Hatred", "HatredMeter")),
-        component("GameController", allNeighborsCount=NEIGHBORS, allNoiseSourcesCount=len(NOISY_PROPS),
+        component("GameController", allNeighborsCount=NEIGHBORS,
                   gameOverTrigger=ref("GameOverZone"), neighborsCountText=ref("HUD/Neighbors", "Text"),
                   player=ref("Player", "Transform")),
     ])

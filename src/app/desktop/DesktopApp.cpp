@@ -23,6 +23,7 @@
 #include "app/desktop/Screenshot.h"
 #include "app/desktop/ScriptPlayer.h"
 #include "app/desktop/UiPainter.h"
+#include "ads/AdsDelayHost.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/OpenALAudioBackend.h"
 #include "platform/engine/Assets.h"
@@ -141,6 +142,7 @@ bool DesktopApp::LoadStartScene() {
   SceneManager& scenes = _engine->sceneManager();
   scenes.SetBuildList(_buildList);
   SceneFile::InstallLoader();
+  AdsDelayHost::Boot();  // the main-thread mailbox exists before any scene
   if (!scenes.LoadSceneImmediately(_scene)) return false;  // the loader said why
   _sceneListener = scenes.sceneLoaded.Add([this](Scene&) { OnSceneReady(); });
   OnSceneReady();

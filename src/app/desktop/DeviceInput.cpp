@@ -44,6 +44,8 @@ const char* DeviceInput::ActionForKey(SDL_Scancode key) {
       return Input::DROP;
     case SDL_SCANCODE_Y:
       return Input::YELL;
+    case SDL_SCANCODE_J:  // Space jumps here, so the panel has a key of its own
+      return Input::ACHIEVEMENTS;
     case SDL_SCANCODE_ESCAPE:
       return Input::PAUSE;
     default:

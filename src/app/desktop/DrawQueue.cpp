@@ -96,6 +96,8 @@ void DrawQueue::Add(const MeshRenderer& renderer, const Camera& camera) {
   if (driver) {
     const Figure& figure = FigureFor(*driver, command.material, camera);
     command.model = figure.world * figure.pose.offset * figure.worldInverse * command.model;
+    if (const Transform* head = figure.pose.head.bone; head && renderer.transform().IsChildOf(*head))
+      command.model = figure.pose.head.turn * command.model;
   }
   Push(std::move(command), camera);
 }

@@ -65,6 +65,8 @@ Matrix4x4 LeanAboutFeet(float degrees, Vector3 feet) {
   return Matrix4x4::Translate(feet) * Matrix4x4::Rotate(Quaternion::Euler(degrees, 0, 0)) * Matrix4x4::Translate(-feet);
 }
 
+constexpr float MAX_HEAD_TURN = 80;  // degrees
+
 float Wave(float phase, float perCycle) { return 0.5f - 0.5f * std::cos(2 * Mathf::PI * phase * perCycle); }
 
 }  // namespace
@@ -119,6 +121,7 @@ FigurePose FigurePoser::Pose(const Animator& animator, const Bounds& body) {
   pose.action = ActionFor(clip, state);
   pose.offset = Offset(pose.action, info.normalizedTime, body);
   AddArms(animator, body, pose);
+  TurnHead(animator, pose);
   return pose;
 }
 
@@ -147,6 +150,25 @@ void FigurePoser::AddArms(const Animator& animator, const Bounds& body, FigurePo
     const Vector3 hand = Vector3::Lerp(rest, animator.GetIKPosition(goal), weight);
     pose.arms.push_back({shoulder, hand, std::min(0.12f, 0.3f * width)});
   }
+}
+
+// The head turns about its own centre from the way the body faces towards the
+// target, as far as the look's weight says, and never further round than a
+// neck allows.
+void FigurePoser::TurnHead(const Animator& animator, FigurePose& pose) {
+  const LookAtState& look = animator.lookAt();
+  const float weight = Mathf::Clamp01(look.weight * look.headWeight);
+  const Transform* bone = animator.GetBoneTransform(HumanBodyBones::Head);
+  if (weight <= 0 || !bone) return;
+  const Matrix4x4 figureWorld = animator.transform().localToWorldMatrix();
+  const Vector3 pivot = (figureWorld * pose.offset * figureWorld.Inverse()).MultiplyPoint3x4(bone->position());
+  const Vector3 toTarget = look.position - pivot;
+  if (toTarget.SqrMagnitude() < 1e-6f) return;
+  const Quaternion facing = animator.transform().rotation();
+  const Quaternion full = Quaternion::LookRotation(toTarget.Normalized()) * facing.Inverse();
+  const Quaternion reachable = Quaternion::RotateTowards(Quaternion::Identity(), full, MAX_HEAD_TURN);
+  const Quaternion turn = Quaternion::Slerp(Quaternion::Identity(), reachable, weight);
+  pose.head = {bone, Matrix4x4::Translate(pivot) * Matrix4x4::Rotate(turn) * Matrix4x4::Translate(-pivot)};
 }
 
 const Component* FigurePoser::DriverOf(const Component& renderer) {

@@ -4,7 +4,8 @@
 // the name of the clip its Animator state (or Animation) plays, falling back
 // to the state's name: "walk" bobs and leans, "run" more so, "dead" lies it
 // down, "eat" bends it, "sit" lowers it, "bark" or "yell" makes it hop. Hand
-// IK goals with weight raise an arm towards the goal. The pose is a transform
+// IK goals with weight raise an arm towards the goal; a look-at with weight
+// turns the figure's head part (its "Head" bone) towards the target. The pose is a transform
 // in the figure's own space, about its feet, that the renderer puts between
 // the figure's object and the renderers below it.
 #include <string_view>
@@ -19,6 +20,7 @@ namespace hush {
 class Animation;
 class Animator;
 class Component;
+class Transform;
 
 enum class FigureAction { Idle, Walk, Run, LieDown, Bend, Sit, Shout };
 
@@ -27,9 +29,14 @@ struct FigurePose {
     Vector3 shoulder, hand;  // world space
     float thickness = 0.1f;
   };
+  struct Head {
+    const Transform* bone = nullptr;          // the renderers at and below it turn
+    Matrix4x4 turn = Matrix4x4::Identity();  // world space, applied after the figure's pose
+  };
   FigureAction action = FigureAction::Idle;
   Matrix4x4 offset = Matrix4x4::Identity();  // figure space, applied before the figure's own transform
   std::vector<Arm> arms;
+  Head head;
 };
 
 class FigurePoser {
@@ -50,6 +57,7 @@ public:
 
 private:
   static void AddArms(const Animator& animator, const Bounds& body, FigurePose& pose);
+  static void TurnHead(const Animator& animator, FigurePose& pose);
 };
 
 }  // namespace hush

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/sim/SampleCounter.h"
+#include "ads/AdsDelayHost.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioBackend.h"
@@ -119,6 +120,7 @@ bool SimRunner::LoadInputs() {
   SceneManager& scenes = _engine->sceneManager();
   scenes.SetBuildList({_options.scene});
   SceneFile::InstallLoader();
+  AdsDelayHost::Boot();  // the main-thread mailbox exists before any scene
   if (!scenes.LoadSceneImmediately(_options.scene)) return false;  // the loader logged why
   _trace.Line("scene", {{"name", _engine->activeScene().name()}});
   _sceneListener = scenes.sceneLoaded.Add([this](Scene& scene) { _trace.Line("scene", {{"name", scene.name()}}); });

@@ -316,6 +316,23 @@ void Animator::SetLookAtWeight(float weight, float bodyWeight, float headWeight,
   _lookAt.clampWeight = Clamp01(clampWeight);
 }
 
+namespace {
+Transform* FindBelow(Transform& t, const std::string& name) {
+  for (Transform* child : t.children()) {
+    if (child->gameObject().name() == name) return child;
+    if (Transform* found = FindBelow(*child, name)) return found;
+  }
+  return nullptr;
+}
+}  // namespace
+
+Transform* Animator::GetBoneTransform(HumanBodyBones bone) const {
+  switch (bone) {
+    case HumanBodyBones::Head: return FindBelow(transform(), "Head");
+  }
+  return nullptr;
+}
+
 HUSH_REGISTER(Animator) {
   type.Base<Component>();
   type.Field("controller", &Animator::controller);

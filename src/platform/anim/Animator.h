@@ -22,6 +22,8 @@
 namespace hush {
 
 enum class AvatarIKGoal { LeftFoot, RightFoot, LeftHand, RightHand };
+// The bones a greybox figure has: parts below the animator named after them.
+enum class HumanBodyBones { Head };
 
 struct IKGoalState {
   Vector3 position;
@@ -103,6 +105,8 @@ public:
                        float clampWeight = 0.5f);
   void SetLookAtPosition(Vector3 position) { _lookAt.position = position; }
   const LookAtState& lookAt() const { return _lookAt; }
+  // The figure's part named after the bone ("Head") below the animator, or null.
+  Transform* GetBoneTransform(HumanBodyBones bone) const;
 
   // --- animation system internals ---------------------------------------------------
   // Advances every layer by `dt` seconds of scaled time and takes due transitions.

@@ -24,6 +24,7 @@ Engine::Engine() : _sceneManager(*this) {
 
 Engine::~Engine() {
   PrefStore::Instance().SaveIfDirty();
+  for (auto& e : _systems) e.system->Shutdown();  // no thread calls into objects about to go
   _routines.StopAll();
   for (auto& scene : _scenes) {
     for (GameObject* root : scene->RootObjects()) DestroyNow(*root);

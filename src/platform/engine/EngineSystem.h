@@ -17,6 +17,7 @@ public:
   virtual void Animate() {}                  // before LateUpdate: animators and IK
   virtual void EndFrame() {}                 // after LateUpdate: audio state, render data
   virtual void OnSceneUnloading(Scene&) {}   // before a scene's objects are destroyed
+  virtual void Shutdown() {}                 // at exit, before any object is destroyed: end threads
 };
 
 }  // namespace hush

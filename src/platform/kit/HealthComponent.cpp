@@ -16,6 +16,7 @@ void HealthComponent::ApplyDamage(float damage, Vector3 direction, Vector3 /*att
   health -= damage;
   if (health > 0) {
     if (bodyPart && force > 0) bodyPart->AddForce(direction.Normalized() * force, ForceMode::Impulse);
+    onHurt.Invoke();  // last: what it calls may strike again
     return;
   }
   _killedByPlayer = byPlayer;
@@ -27,12 +28,16 @@ void HealthComponent::Damage(float damage) {
   ApplyDamage(damage, {}, transform().position(), nullptr, true, false, nullptr, 0);
 }
 
+void HealthComponent::DamageNotByPlayer(float damage) {
+  ApplyDamage(damage, {}, transform().position(), nullptr, false, false, nullptr, 0);
+}
+
 void HealthComponent::Kill() { Damage(health); }
 
 // The super hit is settled before anyone hears of the death, so the score
-// already sees WasUsedSuperHit.
+// already sees WasUsedSuperHit. Only the player's own blow may spend it.
 void HealthComponent::Die(Vector3 direction, Rigidbody* bodyPart, float force) {
-  if (trySpendSuperHit && trySpendSuperHit(*this)) {
+  if (_killedByPlayer && trySpendSuperHit && trySpendSuperHit(*this)) {
     _usedSuperHit = true;
     Analytics::CustomEvent("Used Super Power Hit");
   }
@@ -69,9 +74,12 @@ HUSH_REGISTER(HealthComponent) {
   type.Field("health", &HealthComponent::health);
   type.Field("maxHealth", &HealthComponent::maxHealth);
   type.Field("onDie", &HealthComponent::onDie);
+  type.Field("onHurt", &HealthComponent::onHurt);
   type.Property("isDead", &HealthComponent::isDead);
   type.Property("WasUsedSuperHit", &HealthComponent::WasUsedSuperHit);
+  type.Property("killedByPlayer", &HealthComponent::killedByPlayer);
   type.Op("Damage", &HealthComponent::Damage);
+  type.Op("DamageNotByPlayer", &HealthComponent::DamageNotByPlayer);
   type.Op("Kill", &HealthComponent::Kill);
 }
 

@@ -24,6 +24,9 @@ class HealthComponent : public SceneScript {
                    bool explosion, Rigidbody* bodyPart, float force);
   // A player's blow of `damage` without direction (scenes, scripted tests).
   void Damage(float damage);
+  // Harm the player did not deal (a fall, a body that drops out of the air):
+  // a death from it never spends the player's armed super hit.
+  void DamageNotByPlayer(float damage);
   // A player's blow of exactly the remaining health.
   void Kill();
 
@@ -38,13 +41,15 @@ class HealthComponent : public SceneScript {
   float health = 100;
   float maxHealth = 100;
   CallList onDie;
+  CallList onHurt;  // a blow that leaves the character standing
 
   // --- events --------------------------------------------------------------------
   Event<HealthComponent&> onDeath;
   static inline Event<HealthComponent&> onAnyDied;
 
   // The game's answer to "does this killing blow spend an armed super hit?".
-  // Called once per death, before any death event; true means it was spent.
+  // Called once per death the player dealt, before any death event; true
+  // means it was spent.
   static inline std::function<bool(HealthComponent&)> trySpendSuperHit;
 
  private:

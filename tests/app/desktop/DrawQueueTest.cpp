@@ -145,6 +145,36 @@ TEST_F(DrawQueueTest, AnimatedFiguresArePosedAndRaiseArmsToHandGoals) {
   EXPECT_TRUE(Near(arm->model.MultiplyPoint3x4({0, 0.5f, 0}), {-0.5f, 1, 5}, 1e-3f));  // the far end is the hand
 }
 
+// The head part (and its nose below it) turns to the look-at target; the body does not.
+TEST_F(DrawQueueTest, ALookAtTurnsTheFiguresHeadTowardsItsTarget) {
+  GameObject& resident = Make("Resident", {0, 0, 6});
+  resident.transform().SetEulerAngles({0, 180, 0});  // facing the camera, down -Z
+  auto& animator = resident.AddComponent<Animator>();
+  std::string error;
+  animator.controller = AnimatorController::FromJson(
+      nlohmann::json::parse(R"({"layers": [{"name": "Base", "default": "Stand",
+        "states": [{"name": "Stand", "length": 1, "loop": true}]}]})"),
+      "resident", error);
+  ASSERT_TRUE(animator.controller) << error;
+  Mesh("Body", {0, 0.8f, 6}, MeshShape::Capsule, {0.6f, 1.6f, 0.6f}).transform().SetParent(&resident.transform());
+  MeshRenderer& head = Mesh("Head", {0, 1.75f, 6}, MeshShape::Sphere, {0.3f, 0.3f, 0.3f});
+  head.transform().SetParent(&resident.transform());
+  Mesh("Nose", {0, 1.75f, 5.8f}, MeshShape::Box, {0.05f, 0.05f, 0.1f}).transform().SetParent(&head.transform());
+  Step(1);
+
+  Drawn();
+  const Vector3 restNose = CommandFor("Nose")->model.GetPosition();
+  EXPECT_TRUE(Near(restNose, {0, 1.75f, 5.8f}, 0.02f)) << "no look: the nose points where the body faces";
+
+  animator.SetLookAtWeight(1, 0, 1, 1, 0);
+  animator.SetLookAtPosition({2, 1.75f, 4});  // ahead and to the figure's left, the camera's right
+  Drawn();
+  const Vector3 nose = CommandFor("Nose")->model.GetPosition();
+  EXPECT_TRUE(Near(nose, {0.1414f, 1.75f, 5.8586f}, 0.02f)) << "the head turned 45 degrees to the target";
+  EXPECT_TRUE(Near(CommandFor("Head")->model.GetPosition(), {0, 1.75f, 6}, 0.02f)) << "about its own centre";
+  EXPECT_TRUE(Near(CommandFor("Body")->model.GetPosition(), {0, 0.8f, 6}, 0.05f)) << "the body stays";
+}
+
 TEST_F(DrawQueueTest, ParticlesBecomeQuadsOfTheirColour) {
   auto& sparks = Make<ParticleSystem>("Sparks", {0, 0, 5});
   sparks.startColor = Color::yellow();

@@ -119,6 +119,32 @@ TEST_F(FigurePoserTest, AHandGoalRaisesThatArmToIt) {
   EXPECT_LT(half.arms[0].hand.y, goal.y - 0.1f);  // part way up from hanging
 }
 
+TEST_F(FigurePoserTest, TheHeadTurnsByTheLooksWeightButNotRoundToTheBack) {
+  Animator& animator = Resident();
+  Make("Head", {0, 1.7f, 0}, &animator.transform());
+  Step(1);
+  EXPECT_EQ(FigurePoser::Pose(animator, BODY).head.bone, nullptr) << "no look, no turn";
+  const Vector3 nose{0, 1.7f, 0.2f};
+  const struct {
+    Vector3 target;
+    float weight;
+    float expectedDegrees;
+  } cases[] = {
+      {{5, 1.7f, 5}, 1, 45},        // half right
+      {{5, 1.7f, 5}, 0.5f, 22.5f},  // half the weight, half the turn
+      {{5, 1.7f, 0}, 1, 80},        // right round: as far as a neck goes
+      {{0, 1.7f, -5}, 1, 80},       // behind: no further either
+  };
+  for (const auto& c : cases) {
+    animator.SetLookAtWeight(c.weight, 0, 1, 1, 0);
+    animator.SetLookAtPosition(c.target);
+    const FigurePose pose = FigurePoser::Pose(animator, BODY);
+    ASSERT_NE(pose.head.bone, nullptr);
+    const Vector3 turned = pose.head.turn.MultiplyPoint3x4(nose) - Vector3{0, 1.7f, 0};
+    EXPECT_NEAR(Vector3::Angle({0, 0, 1}, turned), c.expectedDegrees, 1) << c.target.x << "," << c.target.z;
+  }
+}
+
 TEST_F(FigurePoserTest, AnAnimationClipPlayerPosesToo) {
   GameObject& dog = Make("Dog");
   auto& animation = dog.AddComponent<Animation>();

@@ -94,6 +94,21 @@ TEST_F(HealthComponentTest, TheSuperHitIsSettledBeforeAnyoneHearsAndOnlyOnce) {
   EXPECT_EQ(analytics.Count("Used Super Power Hit"), 1);
 }
 
+TEST_F(HealthComponentTest, AKnockOutNotByThePlayerLeavesTheArmedSuperHit) {
+  int asked = 0;
+  HealthComponent::trySpendSuperHit = [&](HealthComponent&) { return ++asked, true; };
+  HealthComponent& goon = MakeCharacter("Goon");
+  HealthComponent& fallen = MakeCharacter("Fallen");
+  goon.ApplyDamage(999, Vector3::forward(), {}, nullptr, /*byPlayer=*/false, false, nullptr, 0);
+  fallen.DamageNotByPlayer(100);
+  EXPECT_TRUE(goon.isDead());
+  EXPECT_TRUE(fallen.isDead());
+  EXPECT_FALSE(fallen.killedByPlayer());
+  EXPECT_EQ(asked, 0);
+  EXPECT_FALSE(goon.WasUsedSuperHit());
+  EXPECT_EQ(analytics.Count("Used Super Power Hit"), 0);
+}
+
 TEST_F(HealthComponentTest, KillIsCallableByNameAsAPlayersBlow) {
   HealthComponent& goon = MakeCharacter("Goon");
   goon.health = 250;

@@ -1,0 +1,21 @@
+#pragma once
+// EventAch: earns an achievement when the prop on its object breaks (the
+// breakable prop's "Broke"), and, on the lift controller's object, passes the
+// lift's inside rides ("GoLift") on to the achievements of the hub.
+#include <cstdint>
+
+#include "platform/engine/SceneScript.h"
+
+namespace hush {
+
+class EventAch : public SceneScript {
+ public:
+  // --- operations --------------------------------------------------------------
+  void Broke();
+  void GoLift(int floor);
+
+  // --- scene-set fields ----------------------------------------------------------
+  int32_t index = 0;  // an achEnum id
+};
+
+}  // namespace hush

@@ -1,0 +1,66 @@
+#include "residents/KillerAttack.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Registry.h"
+#include "platform/kit/NpcBrain.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderRegistry.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+
+namespace hush {
+namespace {
+
+// Anything solid between the camera and the body's middle hides him; his own
+// parts and the viewer's (the player's capsule round the camera) do not.
+bool InPlainSight(const Camera& camera, const Transform& body, Vector3 point) {
+  const Vector3 eye = camera.transform().position();
+  const Vector3 toBody = point - eye;
+  const float distance = toBody.Magnitude();
+  if (distance < 1e-4f) return true;
+  const Transform& viewer = camera.transform().root();
+  for (const RaycastHit& hit : Physics::RaycastAll(eye, toBody / distance, distance)) {
+    if (!hit.transform || hit.transform->IsChildOf(body) || hit.transform->IsChildOf(viewer)) continue;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void KillerAttack::Start() { ai.Reset(GetComponent<NpcBrain>()); }
+
+bool KillerAttack::seen() const {
+  const SkinnedMeshRenderer* body = mesh.Get();
+  if (!body || !body->isVisible()) return false;
+  const Bounds box = body->bounds();
+  for (const Camera* camera : RenderRegistry::cameras())
+    if (camera->isActiveAndEnabled() && camera->RendersLayer(body->gameObject().layer()) && camera->IsVisible(box) &&
+        InPlainSight(*camera, transform(), box.center))
+      return true;
+  return false;
+}
+
+void KillerAttack::Update() {
+  if (!ai) return;
+  const bool visible = seen();
+  if (!visible) ai->wait = false;
+  if (visible && !_glimpsed) {
+    _glimpsed = true;
+    StartRoutine(Hunt());
+  }
+}
+
+Routine KillerAttack::Hunt() {
+  co_await WaitForSeconds(DELAY);
+  if (ai) ai->wait = true;
+  Destroy(*this);
+}
+
+HUSH_REGISTER(KillerAttack) {
+  type.Base<SceneScript>();
+  type.Field("mesh", &KillerAttack::mesh);
+  type.Property("seen", &KillerAttack::seen);
+}
+
+}  // namespace hush

@@ -1,0 +1,80 @@
+// The killer is blind until the player has seen him: one frame on screen,
+// and a second later he hunts.
+#include <gtest/gtest.h>
+
+#include "AnimatedWorld.h"
+#include "platform/kit/NpcBrain.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+#include "residents/KillerAttack.h"
+
+namespace hush {
+namespace {
+
+class KillerAttackTest : public AnimatedWorld {
+ protected:
+  void SetUp() override {
+    GameObject& killer = Make("Killer", {0, 0, 3});
+    brain = &killer.AddComponent<NpcBrain>();
+    attack = &killer.AddComponent<KillerAttack>();
+    auto& body = Make<SkinnedMeshRenderer>("Body", {0, 0.9f, 3}, &killer.transform());
+    body.shape = MeshShape::Capsule;
+    body.size = {0.6f, 1.8f, 0.6f};
+    attack->mesh.Reset(&body);
+    Player().transform().SetPosition({0, 0, 1});  // two metres in front of him
+    LookAway();
+  }
+  void LookAway() { Eyes({0, 1.6f, 1}, {0, 0, -1}); }
+  void LookAtHim() { Eyes({0, 1.6f, 1}, {0, 0, 1}); }
+  bool Gone() { return !FindObject("Killer")->GetComponent<KillerAttack>(); }
+
+  NpcBrain* brain = nullptr;
+  KillerAttack* attack = nullptr;
+};
+
+TEST_F(KillerAttackTest, OffScreenHeIsBlindEvenRightNextToThePlayer) {
+  brain->wait = true;  // whatever the scene or anyone says
+  Seconds(3);
+  EXPECT_FALSE(brain->wait);
+  EXPECT_FALSE(brain->seesTarget());
+  EXPECT_FALSE(Gone());
+}
+
+TEST_F(KillerAttackTest, OneGlimpseMakesHimHuntOneSecondLater) {
+  Step();
+  LookAtHim();
+  Step();  // a single frame on screen
+  LookAway();
+  Seconds(0.9f);
+  EXPECT_FALSE(brain->wait) << "out of sight again: blind until the second is up";
+  EXPECT_FALSE(Gone());
+  Seconds(0.2f);
+  EXPECT_TRUE(brain->wait);
+  EXPECT_TRUE(Gone());
+  Seconds(0.5f);
+  EXPECT_TRUE(brain->wait) << "and he stays on the hunt";
+  EXPECT_TRUE(brain->seesTarget());
+}
+
+TEST_F(KillerAttackTest, BehindAWallHeIsNotSeenThoughTheCameraFacesHim) {
+  GameObject& wall = Make("Wall", {0, 1.5f, 2});
+  wall.AddComponent<BoxCollider>().size = {4, 3, 0.2f};
+  LookAtHim();
+  Seconds(2);
+  EXPECT_FALSE(attack->seen());
+  EXPECT_FALSE(brain->wait);
+  EXPECT_FALSE(Gone());
+}
+
+TEST_F(KillerAttackTest, TheSecondIsGameTime) {
+  Time::SetTimeScale(0);
+  LookAtHim();
+  Seconds(3);
+  EXPECT_FALSE(brain->wait) << "a stopped game brings the hunt no closer";
+  Time::SetTimeScale(1);
+  Seconds(1.1f);
+  EXPECT_TRUE(brain->wait);
+}
+
+}  // namespace
+}  // namespace hush
