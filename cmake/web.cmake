@@ -2,7 +2,8 @@
 # emscripten for WebAssembly and WebGL 2. SDL2, Bullet and Dear ImGui come from
 # Debian's source packages, built by scripts/web/setup-web.sh into
 # build/web-deps; what the browser lacks (libcurl, libepoxy, OpenAL's effects,
-# parts of C++20 in libc++ 13) is replaced by src/platform/web.
+# parts of C++20 in libc++ 13) is replaced by src/platform/web. Recast/Detour's
+# source package cannot be fetched, so this build has no navigation meshes.
 set(WEB_DEPS ${CMAKE_SOURCE_DIR}/build/web-deps CACHE PATH "Dependencies built by scripts/web/setup-web.sh")
 if(NOT EXISTS ${WEB_DEPS}/lib/libSDL2.a)
   message(FATAL_ERROR "run scripts/web/setup-web.sh first (no ${WEB_DEPS}/lib/libSDL2.a)")
@@ -21,7 +22,7 @@ endfunction()
 
 # The engine: curl's client is swapped for the browser's fetch.
 file(GLOB_RECURSE PLATFORM_SOURCES CONFIGURE_DEPENDS src/platform/*.cpp)
-list(FILTER PLATFORM_SOURCES EXCLUDE REGEX "/platform/services/HttpClient\\.cpp$")
+list(FILTER PLATFORM_SOURCES EXCLUDE REGEX "/platform/services/HttpClient\\.cpp$|/platform/nav/NavMesh\\.cpp$")
 # Objects, not an archive: until registration is explicit, each component
 # registers itself from its own object file, which an archive would drop.
 add_library(hush_platform OBJECT ${PLATFORM_SOURCES})
