@@ -1,13 +1,9 @@
 #include "residents/Achievement.h"
 
-#include "core/GameController.h"
-#include "platform/engine/Registry.h"
+#include "core/AchievementGiver.h"
 
 namespace hush {
 
-void Achievement::Grant(int32_t id) {
-  GameController* hub = GameController::Instance.Get();
-  if (Component* feats = hub ? hub->achievements.Get() : nullptr) Registry::Get().Call(*feats, "GetAch", id);
-}
+void Achievement::Grant(int32_t id) { AchievementGiver::Grant(id); }
 
 }  // namespace hush

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/sim/SampleCounter.h"
 #include "ads/AdsDelayHost.h"
+#include "platform/ads/VantorSimulator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioBackend.h"
@@ -37,9 +37,7 @@ const char* KindOf(LogLevel level) {
 }  // namespace
 
 SimRunner::SimRunner(SimOptions options, std::ostream& out)
-    : _options(std::move(options)), _trace(out), _actions(_trace), _scenario(_actions) {
-  SampleCounter::Link();
-}
+    : _options(std::move(options)), _trace(out), _actions(_trace), _scenario(_actions) {}
 
 SimRunner::~SimRunner() { Unhook(); }
 
@@ -120,6 +118,7 @@ bool SimRunner::LoadInputs() {
   SceneManager& scenes = _engine->sceneManager();
   scenes.SetBuildList({_options.scene});
   SceneFile::InstallLoader();
+  _engine->System<VantorSimulator>().SetFaults(_options.adsFaults);
   AdsDelayHost::Boot();  // the main-thread mailbox exists before any scene
   if (!scenes.LoadSceneImmediately(_options.scene)) return false;  // the loader logged why
   _trace.Line("scene", {{"name", _engine->activeScene().name()}});
