@@ -35,6 +35,10 @@ void RegisterResidents(Registry& registry) {
   HUSH_ADD(registry, Valve);
   HUSH_ADD(registry, Washer);
   HUSH_ADD(registry, ZombieSound);
+  HUSH_ADD(registry, Yelling);
+  HUSH_ADD(registry, TriggerForYelling);
+  HUSH_ADD_RESET(registry, TriggerForYelling);
+  HUSH_ADD(registry, DoorNeighbor);
   // The crosshair shows the ladder unlocked once the player holds the key.
   PlayerUse::ladderUnlocked = [] { return DoorLinks::KeyHave(); };
 }

@@ -3,9 +3,9 @@
 // pulsing button and enforcer must leave nothing behind for the second.
 #include "fuel/FuelHud.h"
 #include "fuel/FuelService.h"
-#include "platform/engine/SceneFile.h"
+#include "platform/scene/SceneFile.h"
 #include "platform/input/InputSystem.h"
-#include "platform/input/TouchLookArea.h"
+#include "platform/ui/TouchLookArea.h"
 #include "platform/kit/PlayerWalker.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"

@@ -166,6 +166,18 @@ TEST_F(RegistryTest, WiredCallListsCallOperationsAndSetActive) {
   EXPECT_NE(error.find("no operation 'Fly'"), std::string::npos) << error;
 }
 
+TEST_F(RegistryTest, ASwitchedOffCallStaysListedAndIsSkipped) {
+  Speaker& other = GameObject::Create("Other").AddComponent<Speaker>();
+  ASSERT_TRUE(Set(speaker, "onShout", json::array({{{"target", "@/Other:Speaker"}, {"call", "GoLift"}, {"arg", 5}},
+                                                   {{"target", "@/Other:Speaker"}, {"call", "Broke"}}})));
+  EXPECT_TRUE(speaker.onShout.SwitchOffCall(0));
+  EXPECT_FALSE(speaker.onShout.SwitchOffCall(2));
+  speaker.onShout.Invoke();
+  EXPECT_EQ(other.lastFloor, 0);
+  EXPECT_EQ(other.heard, 1);
+  EXPECT_EQ(speaker.onShout.Count(), 2u);
+}
+
 TEST_F(RegistryTest, StaticStateSurvivesUntilReset) {
   Speaker::shouts = 4;
   EXPECT_EQ(Speaker::shouts, 4);
