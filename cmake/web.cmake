@@ -22,10 +22,8 @@ endfunction()
 
 # The engine: curl's client is swapped for the browser's fetch.
 file(GLOB_RECURSE PLATFORM_SOURCES CONFIGURE_DEPENDS src/platform/*.cpp)
-list(FILTER PLATFORM_SOURCES EXCLUDE REGEX "/platform/services/HttpClient\\.cpp$|/platform/nav/NavMesh\\.cpp$")
-# Objects, not an archive: until registration is explicit, each component
-# registers itself from its own object file, which an archive would drop.
-add_library(hush_platform OBJECT ${PLATFORM_SOURCES})
+list(FILTER PLATFORM_SOURCES EXCLUDE REGEX "/platform/net/HttpClient\\.cpp$|/platform/nav/NavMesh\\.cpp$")
+add_library(hush_platform STATIC ${PLATFORM_SOURCES})
 target_include_directories(hush_platform PUBLIC src)
 target_link_libraries(hush_platform PUBLIC ${WEB_DEPS}/lib/libbullet.a ${WEB_DEPS}/lib/libstb.a)
 target_link_options(hush_platform PUBLIC -lopenal -lfetch)
@@ -38,7 +36,7 @@ foreach(dir ${GAME_DIRS})
   list(APPEND GAME_SOURCES ${dir_sources})
 endforeach()
 file(GLOB APP_SOURCES CONFIGURE_DEPENDS src/app/common/*.cpp src/app/sim/*.cpp src/app/desktop/*.cpp
-     src/app/web/*.cpp src/GameLink.cpp)
+     src/app/web/*.cpp src/RegisterGameTypes.cpp)
 list(FILTER APP_SOURCES EXCLUDE REGEX "/(sim|desktop)/main\\.cpp$|/desktop/MainLoop\\.cpp$")
 
 add_executable(hush ${GAME_SOURCES} ${APP_SOURCES} src/app/desktop/main.cpp)

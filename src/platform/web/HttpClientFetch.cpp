@@ -6,7 +6,7 @@
 #include <cstring>
 #include <memory>
 
-#include "platform/services/HttpClient.h"
+#include "platform/net/HttpClient.h"
 
 namespace hush {
 
