@@ -119,6 +119,7 @@ TEST_F(SimRunnerTest, BadScenariosStopBeforeTheRunWithOneError) {
        "field \"ref\""},
       {R"([{"t": 1, "do": "timescale", "value": -1}])", "step 1 (timescale)", "field \"value\""},
       {R"([{"t": 1, "do": "hold"}])", "step 1 (hold)", "field \"input\""},
+      {R"([{"t": 1, "do": "ads-fault", "value": "sometimes"}])", "step 1 (ads-fault)", "field \"value\""},
       {R"([{"do": "use", "ref": "@/Zone"}])", "step 1 (use @/Zone)", "field \"t\""},
       {R"({"t": 1})", "steps.json", "list of steps"},
       {R"([{"t": 1, "do": "dump", "ref": "@/Zone:SampleCounter.count"},)", "steps.json", "line 1"},
