@@ -45,7 +45,7 @@ class ScoreService : public SceneScript {
   void OnKitCharacterDied(HealthComponent& dead);
 
   int32_t _total = 0;
-  int _deathToken = 0;
+  Subscription<HealthComponent&> _onAnyDied;
 };
 
 }  // namespace hush

@@ -14,6 +14,7 @@
 #include "app/desktop/PauseMenu.h"
 #include "app/desktop/PauseState.h"
 #include "app/desktop/TouchControls.h"
+#include "platform/engine/Event.h"
 #include "platform/ui/UIDrawItem.h"
 
 union SDL_Event;
@@ -23,6 +24,7 @@ namespace hush {
 class DesktopWindow;
 class DeviceInput;
 class Engine;
+class Scene;
 class FramePacer;
 class ImGuiLayer;
 class SceneRenderer;
@@ -86,7 +88,7 @@ private:
   bool _adShowing = false;  // the advertisement page covers the game
   PauseState _pause;
   std::vector<UIDrawItem> _uiItems;
-  int _sceneListener = 0;
+  Subscription<Scene&> _onSceneLoaded;
   bool _quit = false;
   int _exitStatus = EXIT_OK;
   int _framesDrawn = 0;
