@@ -46,6 +46,7 @@ class SimRunner {
   void Unhook();
   bool LoadInputs();
   void RunFrames();
+  void RunScheduledFrames();
   void Frame();
 
   SimOptions _options;
