@@ -4,6 +4,7 @@
 // and runs the frame loop with real time: device input in, Frame(dt), the 3D
 // view, the UI model and the pause menu out, paced by vsync or a 60 Hz cap.
 // Losing focus pauses the game and shows the menu; Esc does the same.
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,6 +56,7 @@ private:
   bool LoadStartScene();
   void OnSceneReady();
   void Loop();
+  bool Tick();
   void PollEvents();
   bool HandleAppKey(const SDL_Event& event);
   void HandleWindowEvent(const SDL_Event& event);
@@ -92,6 +94,7 @@ private:
   std::vector<UIDrawItem> _uiItems;
   Subscription<Scene&> _onSceneLoaded;
   bool _quit = false;
+  std::chrono::steady_clock::time_point _lastFrame, _benchStart;
   int _exitStatus = EXIT_OK;
   int _framesDrawn = 0;
   double _benchSeconds = 0, _firstFrameSeconds = 0, _slowestFrame = 0;
