@@ -21,7 +21,7 @@ foreach(src ${TEST_SOURCES})
 endforeach()
 list(REMOVE_DUPLICATES TEST_DIRS)
 if(HUSH_THREADED_ONLY)  # the tests that run the advertising SDK's thread or post across threads
-  list(FILTER TEST_DIRS INCLUDE REGEX "/tests/(ads|platform/ads)$")
+  list(FILTER TEST_DIRS INCLUDE REGEX "/tests/(ads|superhit|platform/ads)$")
 endif()
 
 foreach(dir ${TEST_DIRS})

@@ -4,17 +4,22 @@
 // in and out over about a third of a second. The key hand switches it on by
 // clearing `dis` when the senior holds out the key.
 #include "platform/engine/SceneScript.h"
+#include "weapons/SeniorHead.h"
 
 namespace hush {
 
 class Animator;
 
-class MoveHead : public SceneScript {
+class MoveHead : public SceneScript, public SeniorHead {
  public:
   // --- lifecycle ---------------------------------------------------------------
   void Start() override;
   void Update() override;
   void OnAnimatorIK(int layer) override;
+
+  // --- operations ----------------------------------------------------------------
+  // The key hand's call: the head follows the player from now on.
+  void FollowPlayer() override { dis = false; }
 
   // --- queries -------------------------------------------------------------------
   float lookWeight() const { return l_weight; }

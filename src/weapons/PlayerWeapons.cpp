@@ -10,7 +10,6 @@
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Prefab.h"
 #include "platform/engine/Registry.h"
 #include "platform/engine/Time.h"
 #include "platform/input/Input.h"
@@ -21,12 +20,11 @@
 #include "platform/kit/PlayerWalker.h"
 #include "platform/kit/WeaponAimer.h"
 #include "platform/physics/Physics.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/services/Log.h"
-#include "platform/services/Random.h"
+#include "weapons/WeaponDrop.h"
 #include "weapons/WeaponNumbers.h"
 #include "weapons/WeaponSearch.h"
 
@@ -37,7 +35,6 @@ constexpr const char* HOLSTER = "holster";
 constexpr const char* CAMERA_TOGGLE = "cameraToggle";
 constexpr const char* NUMBER_KEYS[9] = {"weapon1", "weapon2", "weapon3", "weapon4", "weapon5",
                                         "weapon6", "weapon7", "weapon8", "weapon9"};
-constexpr float DROP_AHEAD = 0.25f, DROP_BELOW = 0.25f, DROP_SPIN = 7;
 
 }  // namespace
 
@@ -372,7 +369,7 @@ GameObject* PlayerWeapons::DropWeapon(int weapon) {
   entry->haveWeapon = false;
   if (AudioSource* second = SecondSource()) second->Stop();
   const bool dead = Dead();
-  const float force = ThrowForce(dead);
+  const float force = WeaponDrop::ThrowForce(dead, _walker ? _walker->inputY : 0);
   if (currentWeapon != WeaponNumbers::EMPTY_HANDS && (dead || currentWeapon != backupWeapon)) dropWeapon = true;
   UpdateTotalWeapons();
   GameObject* copy = entry->dropObj ? SpawnDrop(*entry, force) : nullptr;
@@ -385,31 +382,11 @@ GameObject* PlayerWeapons::DropWeapon(int weapon) {
   return copy;
 }
 
-// Thrown hard when walking into it, softly when backing away.
-float PlayerWeapons::ThrowForce(bool dead) const {
-  const float forward = _walker ? _walker->inputY : 0;
-  if (dead) return forward > 0 ? 4.0f : 2.0f;
-  if (forward > 0) return 8;
-  return forward < 0 ? 2.0f : 4.0f;
-}
-
 GameObject* PlayerWeapons::SpawnDrop(const KitWeapon& weapon, float force) {
-  const GameObject* original = weapon.dropObj.Get();
-  const Transform* cam = _mainCam.Get();
   const Transform* player = playerObj ? &playerObj->transform() : nullptr;
-  const Transform* from = cam ? cam : player ? player : &transform();
-  const Vector3 ahead = player ? player->forward() : from->forward();
-  const Vector3 at = from->position() + ahead * DROP_AHEAD - Vector3::up() * DROP_BELOW;
-  GameObject& copy = Instantiate(*original, at, from->rotation());
-  if (dropLayer >= 0) SetLayerDeep(copy, dropLayer);
-  copy.SetActive(true);
-  if (Rigidbody* body = copy.GetComponent<Rigidbody>()) {
-    body->AddForce(ahead * force, ForceMode::Impulse);
-    const auto spin = [] { return Random::value() < 0.5f ? DROP_SPIN : -DROP_SPIN; };
-    body->AddTorque(copy.transform().up() * spin(), ForceMode::Impulse);
-    body->AddTorque(copy.transform().right() * spin(), ForceMode::Impulse);
-  }
-  return &copy;
+  const Transform* eyes = _mainCam ? _mainCam.Get() : player ? player : &transform();
+  const Vector3 ahead = player ? player->forward() : eyes->forward();
+  return &WeaponDrop::Throw(*weapon.dropObj, *eyes, ahead, force, dropLayer);
 }
 
 void PlayerWeapons::UpdateTotalWeapons() {
@@ -460,11 +437,6 @@ void PlayerWeapons::Trigger(Animator* animator, const char* name) {
 Animator* PlayerWeapons::MainCameraAnimator() {
   Camera* camera = Camera::main();
   return camera ? camera->gameObject().GetComponent<Animator>() : nullptr;
-}
-
-void PlayerWeapons::SetLayerDeep(GameObject& object, int layer) {
-  object.SetLayer(layer);
-  for (Transform* child : object.transform().children()) SetLayerDeep(child->gameObject(), layer);
 }
 
 void PlayerWeapons::ShowAll(const std::vector<Ref<GameObject>>& objects, bool show) {

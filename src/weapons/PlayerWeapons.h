@@ -131,14 +131,12 @@ class PlayerWeapons : public SceneScript {
   void PutAwayCurrent();
   void Bring(int index, bool endOffhandThrow);
   void PutAway(GameObject& entry, KitWeapon* weapon);
-  float ThrowForce(bool dead) const;
   GameObject* SpawnDrop(const KitWeapon& weapon, float force);
   bool Dead() const;
   bool Pressed(const char* action) const;
   AudioSource* SecondSource() const;
   static void Trigger(Animator* animator, const char* name);
   static Animator* MainCameraAnimator();
-  static void SetLayerDeep(GameObject& object, int layer);
   static void ShowAll(const std::vector<Ref<GameObject>>& objects, bool show);
 
   Ref<Transform> _mainCam;

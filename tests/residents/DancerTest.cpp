@@ -47,7 +47,7 @@ TEST_F(DancerTest, ReachesItsDestinationRoundTheSofaWhileBeingLifted) {
   EXPECT_TRUE(agent->reached());
   const Vector3 feet = agent->nextPosition();
   EXPECT_LT(Vector3::Distance({feet.x, 0, feet.z}, {3, 0, 0}), 0.1f);
-  EXPECT_NEAR(feet.y, 0, 0.12f) << "feet on the floor";
+  EXPECT_NEAR(feet.y, 0, 0.03f) << "feet on the floor";
   EXPECT_NEAR(Lift(), 0.1f, 1e-4f);
 }
 

@@ -25,7 +25,7 @@ NEIGHBORS = 12
 def hub():
     return obj("Hub", components=[
         component("ScoreService", _hatred=ref("HUD/Hatred", "HatredMeter")),
-        component("GameController", allNeighborsCount=NEIGHBORS,
+        component("GameController", allNeighborsCount=NEIGHBORS, superHit=ref("Hub", "SuperHitService"),
                   gameOverTrigger=ref("GameOverZone"), neighborsCountText=ref("HUD/Neighbors", "Text"),
                   player=ref("Player", "Transform")),
     ])

@@ -23,6 +23,7 @@
 #include "app/desktop/ScriptPlayer.h"
 #include "app/desktop/UiPainter.h"
 #include "ads/AdsDelayHost.h"
+#include "platform/ads/VantorSimulator.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/OpenALAudioBackend.h"
 #include "platform/engine/Assets.h"
@@ -105,6 +106,11 @@ bool DesktopApp::OpenWindow() {
 bool DesktopApp::MakeEngineAndDrawing() {
   _engine = std::make_unique<Engine>();
   _engine->System<AudioSystem>().SetBackend(OpenALAudioBackend::Open());
+  // Nobody clicks the advertisement's close button in a run driven by a
+  // script, a screenshot or a benchmark, so there the page closes itself.
+  VantorSimulator& ads = _engine->System<VantorSimulator>();
+  ads.SetFaults(_options.adsFaults);
+  ads.SetViewer(!automated() && _options.script.empty());
   _imgui = std::make_unique<ImGuiLayer>(*_window);
   _renderer = std::make_unique<SceneRenderer>();
   std::string error;
@@ -203,7 +209,7 @@ void DesktopApp::PollEvents() {
       continue;
     }
     if (HandleAppKey(event)) continue;
-    if (_pause.paused() || menuTook) continue;
+    if (_pause.paused() || menuTook || _adShowing) continue;
     _input->Handle(event);
   }
   if (_input->TakePauseRequest() && !_pause.paused()) OpenPauseMenu();
@@ -255,7 +261,7 @@ void DesktopApp::UpdateScreenSize() {
 }
 
 void DesktopApp::SyncMouseCapture() {
-  const bool capture = !automated() && !_pause.paused() && _window->hasFocus() &&
+  const bool capture = !automated() && !_pause.paused() && !_adShowing && _window->hasFocus() &&
                        _input->mouseMode() == DeviceInput::MouseMode::Look;
   _window->CaptureMouse(capture);
 }
@@ -270,6 +276,7 @@ void DesktopApp::Draw() {
   UISystem::CollectDrawItems(_uiItems);
   _painter->Paint(*ImGui::GetBackgroundDrawList(), _uiItems, static_cast<float>(Screen::height()));
   DrawMenu();
+  DrawAdPage();
   _imgui->EndFrame();
 }
 
@@ -281,6 +288,14 @@ void DesktopApp::DrawMenu() {
   if (_menu.TakeSettingsChange()) _menu.settings().Apply(*_engine);
   if (choice == PauseMenu::Choice::Resume) ClosePauseMenu();
   if (choice == PauseMenu::Choice::QuitToMenu) QuitToMenu();
+}
+
+// The game below the page hears nothing while it shows: held keys are let go.
+void DesktopApp::DrawAdPage() {
+  const bool showing = _adPage.Draw(_engine->System<VantorSimulator>(), static_cast<float>(Screen::width()),
+                                    static_cast<float>(Screen::height()), _imgui->fonts().menu);
+  if (showing && !_adShowing) _input->ReleaseAll();
+  _adShowing = showing;
 }
 
 // --- pausing --------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/desktop/AdPage.h"
 #include "app/desktop/DesktopOptions.h"
 #include "app/desktop/GameSettings.h"
 #include "app/desktop/PauseMenu.h"
@@ -58,6 +59,7 @@ private:
   void UpdateScreenSize();
   void Draw();
   void DrawMenu();
+  void DrawAdPage();
   void OpenPauseMenu();
   void ClosePauseMenu();
   void QuitToMenu();
@@ -80,6 +82,8 @@ private:
   std::unique_ptr<FramePacer> _pacer;
   TouchControls _touch;
   PauseMenu _menu;
+  AdPage _adPage;
+  bool _adShowing = false;  // the advertisement page covers the game
   PauseState _pause;
   std::vector<UIDrawItem> _uiItems;
   int _sceneListener = 0;

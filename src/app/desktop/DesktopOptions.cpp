@@ -51,6 +51,10 @@ bool DesktopOptions::Parse(const std::vector<std::string>& args, DesktopOptions&
     else if (arg == "--scene") ok = r.Value(arg, out.scene);
     else if (arg == "--data-dir") ok = r.Value(arg, out.dataDir);
     else if (arg == "--script") ok = r.Value(arg, out.script);
+    else if (arg == "--ads-fault") {
+      std::string list, why;
+      ok = r.Value(arg, list) && (VantorFaults::Parse(list, out.adsFaults, why) || r.Fail("--ads-fault: " + why));
+    }
     else if (arg == "--width") ok = r.Number(arg, out.width, 64, 16384, "a width from 64 to 16384 pixels");
     else if (arg == "--height") ok = r.Number(arg, out.height, 64, 16384, "a height from 64 to 16384 pixels");
     else if (arg == "--bench-frames") ok = r.Number(arg, out.benchFrames, 1, 1000000, "a frame count from 1");
@@ -75,7 +79,8 @@ const char* DesktopOptions::Usage() {
   return R"(hush: the game in a window.
 
 usage: hush [--scene FILE] [--data-dir DIR] [--seed S] [--fullscreen] [--width W --height H]
-            [--screenshot-at T FILE] [--bench-frames N] [--script FILE] [--touch] [--help]
+            [--screenshot-at T FILE] [--bench-frames N] [--script FILE] [--touch] [--ads-fault LIST]
+            [--help]
 
   --scene FILE            the scene to start in (default: assets/scenes/game.json)
   --data-dir DIR          where settings and scores are kept (default: $XDG_DATA_HOME/hush)
@@ -89,6 +94,8 @@ usage: hush [--scene FILE] [--data-dir DIR] [--seed S] [--fullscreen] [--width W
                           of lookLeft, lookRight, lookUp, lookDown turn the view
   --touch                 the mouse presses the on-screen controls instead of turning the view
                           (Tab switches while playing)
+  --ads-fault LIST        what the simulated advertising SDK gets wrong: init, load, show, skip, slow
+                          (comma-separated)
 
 Without a display hush says so and runs the headless demo instead.
 )";

@@ -1,11 +1,13 @@
 #pragma once
 // DesktopOptions: the windowed game's command line.
 //   hush [--scene FILE] [--data-dir DIR] [--seed S] [--fullscreen] [--width W --height H]
-//        [--screenshot-at T FILE] [--bench-frames N] [--script FILE] [--touch] [--help]
+//        [--screenshot-at T FILE] [--bench-frames N] [--script FILE] [--touch] [--ads-fault LIST] [--help]
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/ads/VantorFaults.h"
 
 namespace hush {
 
@@ -24,6 +26,7 @@ struct DesktopOptions {
   int benchFrames = 0;  // 0: play normally
   std::string script;   // a hush-sim scenario run against the live game
   bool touch = false;   // the mouse acts as a finger on the on-screen controls
+  VantorFaults adsFaults;  // what the simulated advertising SDK gets wrong
   bool help = false;
 
   // False, with `error` set, on a command line that cannot run.

@@ -1,5 +1,6 @@
 #include "app/sim/SimActions.h"
 
+#include "platform/ads/VantorSimulator.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Registry.h"
 #include "platform/input/InputSystem.h"
@@ -16,6 +17,13 @@ bool SimActions::Execute(const SimStep& step) {
   const std::string& a = step.action;
   if (a == "timescale") {
     Time::SetTimeScale(step.value.get<float>());
+    return true;
+  }
+  if (a == "ads-fault") {
+    VantorFaults faults;
+    std::string error;
+    VantorFaults::Parse(step.value.get<std::string>(), faults, error);  // checked when the scenario loaded
+    Engine::Current().System<VantorSimulator>().SetFaults(faults);
     return true;
   }
   if (a == "hold" || a == "release") {

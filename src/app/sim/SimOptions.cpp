@@ -16,7 +16,7 @@ bool SimOptions::Parse(const std::vector<std::string>& args, SimOptions& out, st
       // Every following argument up to the next option is a reference.
       while (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) out.dumps.push_back(args[++i]);
     } else if (!hasValue && (arg == "--scene" || arg == "--scenario" || arg == "--seconds" || arg == "--fps" ||
-                             arg == "--seed" || arg == "--data-dir")) {
+                             arg == "--seed" || arg == "--data-dir" || arg == "--ads-fault")) {
       error = arg + " needs a value";
       return false;
     } else if (arg == "--scene") {
@@ -25,6 +25,11 @@ bool SimOptions::Parse(const std::vector<std::string>& args, SimOptions& out, st
       out.scenario = value();
     } else if (arg == "--data-dir") {
       out.dataDir = value();
+    } else if (arg == "--ads-fault") {
+      if (!VantorFaults::Parse(value(), out.adsFaults, error)) {
+        error = "--ads-fault: " + error;
+        return false;
+      }
     } else if (arg == "--seconds") {
       float seconds = 0;
       if (!ParseNumber(value(), seconds) || seconds < 0) {
@@ -60,16 +65,18 @@ const char* SimOptions::Usage() {
   return R"(hush-sim: runs a scene headless and prints a trace, one JSON object per line.
 
 usage: hush-sim --scene FILE [--scenario FILE] [--seconds N] [--fps 60] [--seed S]
-                [--data-dir DIR] [--dump REF ...] [--help]
+                [--data-dir DIR] [--ads-fault LIST] [--dump REF ...] [--help]
 
   --scene FILE     the scene file to load (assets/scenes/*.json)
   --scenario FILE  timed steps: [{"t": 1.0, "do": "call", "ref": "@/Hub:Door", "op": "Open"}, ...]
-                   do: set, call, move, enter, use, press, hold, release, timescale, dump
+                   do: set, call, move, enter, use, press, hold, release, timescale, ads-fault, dump
   --seconds N      real seconds to run (default: until every step has run, plus one second;
                    10 seconds without a scenario)
   --fps N          frames per second of the fixed frame rate (default 60)
   --seed S         seeds the game's random numbers, so a run repeats exactly
   --data-dir DIR   the folder for prefs and other saved data
+  --ads-fault LIST what the simulated advertising SDK gets wrong: init, load, show, skip, slow
+                   (comma-separated; a scenario step {"do": "ads-fault", "value": ...} changes it)
   --dump REF ...   values printed at the end: "@/Path:Type.field", "@/Path.active", "@/Path.position"
 
 Trace kinds: log, warn, error, analytics, pref, sound, scene, dump; "t" is scaled game time.

@@ -1,11 +1,13 @@
 #pragma once
 // SimOptions: the headless runner's command line.
 //   hush-sim --scene FILE [--scenario FILE] [--seconds N] [--fps 60] [--seed S]
-//            [--data-dir DIR] [--dump REF ...] [--help]
+//            [--data-dir DIR] [--ads-fault LIST] [--dump REF ...] [--help]
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/ads/VantorFaults.h"
 
 namespace hush {
 
@@ -16,6 +18,7 @@ struct SimOptions {
   float fps = 60;
   std::optional<uint32_t> seed;
   std::string dataDir;
+  VantorFaults adsFaults;  // what the simulated advertising SDK gets wrong
   std::vector<std::string> dumps;
   bool help = false;
 

@@ -7,6 +7,7 @@
 
 #include "app/sim/SampleCounter.h"
 #include "ads/AdsDelayHost.h"
+#include "platform/ads/VantorSimulator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/NullAudioBackend.h"
@@ -120,6 +121,7 @@ bool SimRunner::LoadInputs() {
   SceneManager& scenes = _engine->sceneManager();
   scenes.SetBuildList({_options.scene});
   SceneFile::InstallLoader();
+  _engine->System<VantorSimulator>().SetFaults(_options.adsFaults);
   AdsDelayHost::Boot();  // the main-thread mailbox exists before any scene
   if (!scenes.LoadSceneImmediately(_options.scene)) return false;  // the loader logged why
   _trace.Line("scene", {{"name", _engine->activeScene().name()}});

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "platform/ads/VantorFaults.h"
 #include "platform/engine/SceneFileBuilder.h"
 
 namespace hush {
@@ -86,10 +87,18 @@ bool SimScenario::ParseAction(const json& j, SimStep& step, std::string& field, 
     step.value = j["value"];
     return true;
   }
+  if (a == "ads-fault") {
+    VantorFaults faults;
+    if (!j.contains("value") || !j["value"].is_string())
+      return fail("value", "expected a list of advertising faults (init, load, show, skip, slow, none)");
+    if (!VantorFaults::Parse(j["value"].get<std::string>(), faults, error)) return fail("value", error);
+    step.value = j["value"];
+    return true;
+  }
   static const std::set<std::string> withRef{"set", "call", "move", "enter", "use", "press", "dump"};
   if (!withRef.contains(a))
-    return fail("do",
-                "unknown action '" + a + "' (set, call, move, enter, use, press, hold, release, timescale, dump)");
+    return fail("do", "unknown action '" + a +
+                          "' (set, call, move, enter, use, press, hold, release, timescale, ads-fault, dump)");
   if (ref.text.empty()) return fail("ref", "expected a reference");
   if (a == "set" || a == "dump") {
     if (ref.member.empty() && (a == "set" || ref.typeName.empty()))

@@ -77,6 +77,7 @@ HUSH_REGISTER(HealthComponent) {
   type.Field("onHurt", &HealthComponent::onHurt);
   type.Property("isDead", &HealthComponent::isDead);
   type.Property("WasUsedSuperHit", &HealthComponent::WasUsedSuperHit);
+  type.Property("killedByPlayer", &HealthComponent::killedByPlayer);
   type.Op("Damage", &HealthComponent::Damage);
   type.Op("DamageNotByPlayer", &HealthComponent::DamageNotByPlayer);
   type.Op("Kill", &HealthComponent::Kill);

@@ -192,7 +192,12 @@ unsigned int NavMesh::NearestPolygon(Vector3 point, float reach, Vector3& neares
   dtPolyRef ref = 0;
   float found[3];
   if (dtStatusFailed(_query->findNearestPoly(centre, extents, &filter, &ref, found)) || !ref) return 0;
-  nearest = FromFloats(found);
+  // Detour clamps the search box to the mesh's own box, so a point far above
+  // or below the floor can still find it; keep to the box that was asked for.
+  const Vector3 candidate = FromFloats(found);
+  const Vector3 off = candidate - point;
+  if (std::fabs(off.x) > reach || std::fabs(off.y) > 2 * reach || std::fabs(off.z) > reach) return 0;
+  nearest = candidate;
   return ref;
 }
 

@@ -16,7 +16,7 @@ namespace hush {
 
 struct NavMeshSettings {
   float cellSize = 0.2f;     // horizontal voxel size, metres
-  float cellHeight = 0.1f;   // vertical voxel size, metres
+  float cellHeight = 0.02f;  // vertical voxel size, metres: how far off the floor feet may float
   float agentRadius = 0.3f;  // walls keep this far from the walkable edge
   float agentHeight = 1.8f;  // a ceiling lower than this is no floor
   float agentClimb = 0.35f;  // steps up to this high are walked over

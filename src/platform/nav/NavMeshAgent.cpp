@@ -114,6 +114,7 @@ HUSH_REGISTER(NavMeshAgent) {
   type.Property("reached", &NavMeshAgent::reached);
   type.Property("hasPath", &NavMeshAgent::hasPath);
   type.Property("remainingDistance", &NavMeshAgent::remainingDistance);
+  type.Property("waypoint", &NavMeshAgent::waypointIndex);
   type.Op("SetDestination", &NavMeshAgent::SetDestination);
 }
 

@@ -144,6 +144,27 @@ TEST_F(DesktopWindowTest, AScriptedWalkThroughTheBuildingLooksLikeTheGame) {
   EXPECT_GT(std::hypot(at[0].get<double>() - START.x, at[2].get<double>() - START.z), 2) << run.out;
 }
 
+// The super hit's plus button plays the simulated advertisement, which the
+// game draws over everything: the page's backdrop, its poster, no HUD.
+TEST_F(DesktopWindowTest, ThePlusButtonOpensTheFullScreenAdvertisement) {
+  if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  const fs::path shot = folder / "ad.png";
+  const HushRun run = UnderXvfb({"--scene", (SourceDir() / "assets/scenes/game.json").string(), "--screenshot-at", "5",
+                                 shot.string(), "--script",
+                                 (SourceDir() / "tests/e2e/desktop/advertisement.json").string(), "--data-dir",
+                                 (folder / "data").string()});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const Image image = ReadPng(shot);
+  ASSERT_EQ(image.width, 1280) << "no screenshot; stderr: " << run.err;
+  const auto backdrop = [](const uint8_t* p) {
+    return std::abs(p[0] - 18) + std::abs(p[1] - 22) + std::abs(p[2] - 48) < 12;
+  };
+  const auto poster = [](const uint8_t* p) { return p[0] > 220 && p[1] > 170 && p[2] < 100; };
+  EXPECT_GT(image.Count(0, 500, 1280, 720, backdrop), 1280 * 220 * 9 / 10);
+  EXPECT_GT(image.Count(400, 200, 880, 440, poster), 480 * 240 / 2);
+  EXPECT_EQ(image.Count(0, 0, 320, 90, NearWhite), 0) << "the score is hidden under the page";
+}
+
 TEST_F(DesktopWindowTest, WithoutADisplayItSaysSoAndRunsTheHeadlessDemo) {
   const HushRun run = Hush("cd " + Quote(SourceDir().string()) + " && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER",
                        {"--data-dir", (folder / "data").string()});

@@ -52,7 +52,7 @@ TEST_F(NavMeshAgentTest, WalksRoundAWallToItsDestinationWithoutCrossingIt) {
   }
   EXPECT_TRUE(agent.reached());
   EXPECT_LT(Vector3::Distance(agent.transform().position(), {3, 0, 0}), 0.15f);
-  EXPECT_NEAR(agent.transform().position().y, 0, 0.15f);
+  EXPECT_NEAR(agent.transform().position().y, 0, 0.03f);
 }
 
 // Straight 6 m at 2 m/s takes 3 s; the way round a wall takes longer.
@@ -71,11 +71,11 @@ TEST_F(NavMeshAgentTest, TheBodyRidesBaseOffsetAboveTheFloorAndFollowsItsChanges
   NavMeshAgent& agent = Agent({0, 3, 0});  // placed in the air: lands on the floor
   agent.baseOffset = 0.5f;
   Step();
-  EXPECT_NEAR(agent.transform().position().y, 0.5f, 0.12f);
+  EXPECT_NEAR(agent.transform().position().y, 0.5f, 0.03f);
   agent.baseOffset = 0.6f;
   Step();
-  EXPECT_NEAR(agent.transform().position().y, 0.6f, 0.12f);
-  EXPECT_NEAR(agent.nextPosition().y, 0, 0.12f);
+  EXPECT_NEAR(agent.transform().position().y, 0.6f, 0.03f);
+  EXPECT_NEAR(agent.nextPosition().y, 0, 0.03f);
 }
 
 TEST_F(NavMeshAgentTest, AGoalOutOfReachLeadsAsNearAsTheFloorGoesButIsNotReached) {
@@ -121,7 +121,7 @@ TEST_F(NavMeshAgentTest, OnlyTheFloorTopIsWalkable) {
   ASSERT_FALSE(mesh.empty());
   Vector3 onFloor;
   ASSERT_TRUE(mesh.SamplePosition({2, 0.5f, 2}, 1, onFloor));
-  EXPECT_NEAR(onFloor.y, 0, 0.12f);
+  EXPECT_NEAR(onFloor.y, 0, 0.03f);
   EXPECT_FALSE(mesh.SamplePosition({2, -5, 2}, 1, onFloor)) << "nothing to stand on below the slab";
   EXPECT_FALSE(mesh.SamplePosition({5.9f, 0, 5.9f}, 0.1f, onFloor)) << "the agent's radius stays off the edge";
 }

@@ -1,0 +1,20 @@
+#include "weapons/Key.h"
+
+#include "core/GameController.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Registry.h"
+#include "weapons/KeyHandIK.h"
+#include "weapons/KeyManager.h"
+
+namespace hush {
+
+void Key::Use() {
+  if (KeyHandIK* hand = gameObject().GetComponentInParent<KeyHandIK>()) hand->ChangeGiving();
+  GameController* hub = GameController::Instance.Get();
+  if (auto* keys = hub ? dynamic_cast<KeyManager*>(hub->keyManager.Get()) : nullptr) keys->TakeKey();
+  Destroy(gameObject());
+}
+
+HUSH_REGISTER(Key) { type.Base<UsableItem>(); }
+
+}  // namespace hush
