@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "support/AllocationCounter.h"
+#include "support/BenchMain.h"
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneScript.h"
@@ -100,4 +101,4 @@ BENCHMARK(BM_PlainVirtualLoop);
 }  // namespace
 }  // namespace hush
 
-BENCHMARK_MAIN();
+HUSH_BENCHMARK_MAIN()

@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "support/AllocationCounter.h"
+#include "support/BenchMain.h"
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
@@ -106,4 +107,4 @@ BENCHMARK(BM_CharacterMove);
 }  // namespace
 }  // namespace hush
 
-BENCHMARK_MAIN();
+HUSH_BENCHMARK_MAIN()

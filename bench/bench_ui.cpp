@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "support/AllocationCounter.h"
+#include "support/BenchMain.h"
 
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
@@ -91,4 +92,4 @@ BENCHMARK(BM_FrameWithLookDrag);
 }  // namespace
 }  // namespace hush
 
-BENCHMARK_MAIN();
+HUSH_BENCHMARK_MAIN()

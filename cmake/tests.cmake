@@ -4,10 +4,23 @@ find_package(GTest REQUIRED)
 include(GoogleTest)
 
 file(GLOB_RECURSE SUPPORT_SOURCES CONFIGURE_DEPENDS tests/support/*.cpp)
+list(FILTER SUPPORT_SOURCES EXCLUDE REGEX "/tests/support/main/")
 add_library(hush_testsupport STATIC ${SUPPORT_SOURCES})
 target_include_directories(hush_testsupport PUBLIC tests)
 target_link_libraries(hush_testsupport PUBLIC hush_platform_all GTest::gtest GTest::gmock)
 hush_warnings(hush_testsupport)
+
+# Test programs register the types they may load before any test runs, as the
+# front-ends do: the engine's alone, or the whole game's.
+add_library(hush_platform_test_main STATIC tests/support/main/PlatformTestMain.cpp)
+target_link_libraries(hush_platform_test_main PUBLIC hush_testsupport)
+hush_warnings(hush_platform_test_main)
+add_library(hush_game_test_main STATIC tests/support/main/GameTestMain.cpp)
+target_link_libraries(hush_game_test_main PUBLIC hush_testsupport hush_all $<TARGET_NAME_IF_EXISTS:hush_sim_lib>)
+if(HUSH_THREADED_ONLY)  # only the engine and the advertising code are built
+  target_compile_definitions(hush_game_test_main PRIVATE HUSH_THREADED_ONLY)
+endif()
+hush_warnings(hush_game_test_main)
 
 file(GLOB_RECURSE TEST_SOURCES CONFIGURE_DEPENDS tests/*.cpp)
 list(FILTER TEST_SOURCES EXCLUDE REGEX "/tests/support/")
@@ -34,9 +47,10 @@ foreach(dir ${TEST_DIRS})
   file(GLOB dir_sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   add_executable(${name} ${dir_sources})
   # Engine tests need only the engine, so they build while game code is half-written.
-  target_link_libraries(${name} PRIVATE hush_testsupport GTest::gtest_main)
-  if(NOT rel MATCHES "^platform")
-    target_link_libraries(${name} PRIVATE hush_all $<TARGET_NAME_IF_EXISTS:hush_sim_lib>)
+  if(rel MATCHES "^platform")
+    target_link_libraries(${name} PRIVATE hush_platform_test_main)
+  else()
+    target_link_libraries(${name} PRIVATE hush_game_test_main hush_all $<TARGET_NAME_IF_EXISTS:hush_sim_lib>)
   endif()
   # End-to-end tests run the real headless runner on the real assets.
   if(rel MATCHES "^e2e" AND TARGET hush-sim)

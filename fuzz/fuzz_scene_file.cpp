@@ -4,9 +4,16 @@
 #include <cstdint>
 #include <string>
 
+#include "RegisterGameTypes.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneFile.h"
 #include "platform/services/Log.h"
+
+// The scene loader needs the registered types, as in the game.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  hush::RegisterGameTypes();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool quiet = (hush::Log::SetStderr(false), true);

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "achievements/achEnum.h"
+#include "core/AchievementGiver.h"
 #include "platform/engine/SceneScript.h"
 #include "platform/math/Vector3.h"
 
@@ -24,7 +25,7 @@ class RectTransform;
 template <class T>
 class TypeBuilder;
 
-class Achievements : public SceneScript {
+class Achievements : public SceneScript, public AchievementGiver {
  public:
   enum class stateEnum : int32_t { empty = 0, scaled = 1, waited = 2, moved = 3 };
 
@@ -41,7 +42,7 @@ class Achievements : public SceneScript {
   // --- operations --------------------------------------------------------------
   // One occurrence of the feat `index`; ids outside 0..15 and the lift's own
   // id are ignored, and so is everything about a feat already earned.
-  void GetAch(int index);
+  void GetAch(int index) override;
   void GetAch(achEnum id) { GetAch(static_cast<int>(id)); }
   // The floor reached by a ride chosen inside the lift.
   void GoLift(int floor);

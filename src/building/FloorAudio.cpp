@@ -8,17 +8,15 @@
 namespace hush {
 namespace {
 
-// The rating prompt belongs to the shell, which this trigger knows only by its
-// registered name: the last live one in the loaded scenes, or none.
+// The rating prompt belongs to the shell: the last live one in the loaded
+// scenes, or none.
 Component* FindRatePrompt() {
-  const Registry& registry = Registry::Get();
-  if (!registry.Find(FloorAudio::RATE_PROMPT_TYPE)) return nullptr;
   Component* found = nullptr;
   for (const auto& scene : Engine::Current().scenes())
     for (const auto& object : scene->objects()) {
       if (object->destroyPending() || !object->activeInHierarchy()) continue;
       for (const auto& c : object->components())
-        if (registry.IsA(*c, FloorAudio::RATE_PROMPT_TYPE)) found = c.get();
+        if (dynamic_cast<RatePrompt*>(c.get())) found = c.get();
     }
   return found;
 }
@@ -52,7 +50,7 @@ void FloorAudio::OnTriggerExit(Collider& other) {
 
 void FloorAudio::AskForRating() {
   if (!_ratePrompt) _ratePrompt.Reset(FindRatePrompt());
-  if (Component* prompt = _ratePrompt.Get()) Registry::Get().Call(*prompt, "StartRatePanel", nullptr, true);
+  if (auto* prompt = dynamic_cast<RatePrompt*>(_ratePrompt.Get())) prompt->StartRatePanel();
 }
 
 HUSH_REGISTER(FloorAudio) {

@@ -8,10 +8,16 @@
 
 namespace hush {
 
+// The rating prompt as the staircase sees it (the shell's RateGameTime implements it).
+class RatePrompt {
+ public:
+  virtual ~RatePrompt() = default;
+  // Restarts the prompt's wait, when rating prompts are on.
+  virtual void StartRatePanel() = 0;
+};
+
 class FloorAudio : public SceneScript {
  public:
-  static constexpr const char* RATE_PROMPT_TYPE = "RateGameTime";
-
   // --- lifecycle ---------------------------------------------------------------
   void Awake() override;
   void OnTriggerEnter(Collider& other) override;
@@ -29,7 +35,7 @@ class FloorAudio : public SceneScript {
 
   bool inHigher = false;  // entered from the lower-x side, so leaving toward greater x goes up
   bool enter = false;     // the player is inside; kept for the inspector
-  Ref<Component> _ratePrompt;
+  Ref<Component> _ratePrompt;  // a RatePrompt
 };
 
 }  // namespace hush

@@ -42,7 +42,7 @@ void Fall(const Emitters& emitters, const Levels& levels, float share, float d) 
 
 SoundsOnFloor* SoundsOnFloor::OfHub() {
   GameController* hub = GameController::Instance.Get();
-  return hub ? dynamic_cast<SoundsOnFloor*>(hub->soundsOnFloor.Get()) : nullptr;
+  return hub ? hub->soundsOnFloor.Get() : nullptr;
 }
 
 // Emitters of the same floor usually appear in two records (one per trigger

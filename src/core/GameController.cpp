@@ -3,46 +3,10 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Registry.h"
 #include "platform/engine/StaticState.h"
-#include "platform/services/Log.h"
 #include "platform/ui/Text.h"
 #include "scoring/ScoreService.h"
 
 namespace hush {
-namespace {
-
-// The first active component in the loaded scenes whose registered type is
-// (or derives from) `typeName`.
-Component* FindFirstOfTypeName(const std::string& typeName) {
-  const Registry& registry = Registry::Get();
-  for (const auto& scene : Engine::Current().scenes())
-    for (const auto& object : scene->objects()) {
-      if (object->destroyPending() || !object->activeInHierarchy()) continue;
-      for (const auto& c : object->components())
-        if (registry.IsA(*c, typeName)) return c.get();
-    }
-  return nullptr;
-}
-
-// A reference that names only an object ("@/Weapons") lands on its first
-// component; take the one of the expected type on that object instead.
-void SettleOnType(Ref<Component>& ref, const std::string& typeName) {
-  Component* current = ref.Get();
-  if (!current || Registry::Get().IsA(*current, typeName)) return;
-  ref.Reset();
-  for (const auto& c : current->gameObject().components())
-    if (Registry::Get().IsA(*c, typeName)) {
-      ref.Reset(c.get());
-      return;
-    }
-  Log::Warning(current->gameObject().name() + ": no " + typeName + " there for the game controller");
-}
-
-void FindByName(Ref<Component>& ref, const std::string& typeName) {
-  SettleOnType(ref, typeName);
-  if (!ref) ref.Reset(FindFirstOfTypeName(typeName));
-}
-
-}  // namespace
 
 void GameController::Awake() {
   Instance.Reset(this);
@@ -51,18 +15,9 @@ void GameController::Awake() {
 
 void GameController::FindServices() {
   if (!scoreService) scoreService.Reset(FindObjectOfType<ScoreService>());
-  FindByName(weaponSelector, "circle");
-  FindByName(achievements, "Achievements");
-  FindByName(playerWeapons, "PlayerWeapons");
-  FindByName(soundsOnFloor, "SoundsOnFloor");
-  FindByName(food, "Food");
-  FindByName(keyManager, "KeyManager");
-  FindByName(codePanel, "CodePanel");
-  FindByName(paper, "Paper");
+  for (const ServiceSearch& search : ServiceSearches()) search(*this);
   if (!player)
     if (GameObject* tagged = FindWithTag("Player")) player.Reset(&tagged->transform());
-  SettleOnType(superHit, "SuperHitService");  // scene-set only: never searched for
-  SettleOnType(seniorKey, "KeyHandIK");
 }
 
 void GameController::CountCalmedNeighbor() {
@@ -80,24 +35,19 @@ void GameController::ShowNeighbors() {
 void GameController::CountEliminatedNoiseSources() {
   ++eliminatedNoiseSourcesCount;
   if (eliminatedNoiseSourcesCount == KEY_HAND_ELIMINATIONS)
-    if (Component* keyHand = seniorKey.Get()) Registry::Get().Call(*keyHand, "EnableKeyHand", nullptr);
+    if (SeniorKeyHand* keyHand = seniorKey.Get()) keyHand->EnableKeyHand();
   // Equality, not at-least: later eliminations must not re-open the end.
   if (eliminatedNoiseSourcesCount == allNoiseSourcesCount)
     if (GameObject* trigger = gameOverTrigger.Get()) trigger->SetActive(true);
 }
 
+// The other services' fields (weaponSelector, achievements, playerWeapons,
+// soundsOnFloor, food, keyManager, codePanel, paper) are added by their own
+// subsystems through HubService.
 HUSH_REGISTER(GameController) {
   type.Base<SceneScript>();
   type.Field("superHit", &GameController::superHit);
   type.Field("scoreService", &GameController::scoreService);
-  type.Field("weaponSelector", &GameController::weaponSelector);
-  type.Field("achievements", &GameController::achievements);
-  type.Field("playerWeapons", &GameController::playerWeapons);
-  type.Field("soundsOnFloor", &GameController::soundsOnFloor);
-  type.Field("food", &GameController::food);
-  type.Field("keyManager", &GameController::keyManager);
-  type.Field("codePanel", &GameController::codePanel);
-  type.Field("paper", &GameController::paper);
   type.Field("player", &GameController::player);
   type.Field("gameOverTrigger", &GameController::gameOverTrigger);
   type.Field("allNeighborsCount", &GameController::allNeighborsCount);

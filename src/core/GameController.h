@@ -7,26 +7,47 @@
 // sources (the tenth hands the player the senior's key, the last one opens
 // the way to the end).
 //
-// Services of subsystems that come later are held as Ref<Component> and
-// found by their registered type name (a component whose type is, or derives
-// from, that name), so a new subsystem only has to register its type for the
-// hub to find it; scene references to them should name the type
-// ("@/Hub:Achievements"). Calls into them go through the Registry by name.
+// The services are typed references. Most classes belong to subsystems above
+// core, so they are only declared here: the subsystem that owns one gives the
+// hub its scene field and its search in its registration function
+// (HubService in core/HubService.h). Code that sees the class uses the
+// reference directly (hub->playerWeapons->...); code below that subsystem
+// reaches it through an interface it declares itself
+// (hub->playerWeapons.As<WeaponInventory>()). The two services the hub's own
+// code calls are typed by bases declared in core (SuperHitSource,
+// SeniorKeyHand). A service whose subsystem is not built yet stays empty and
+// its steps are skipped.
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "core/SeniorKeyHand.h"
+#include "core/SuperHitSource.h"
 #include "platform/engine/SceneScript.h"
 
 namespace hush {
 
+class Achievements;
+class CodePanel;
+class Food;
+class KeyManager;
+class Paper;
+class PlayerWeapons;
 class ScoreService;
+class SoundsOnFloor;
 class Text;
+class circle;
 
 class GameController : public SceneScript {
  public:
   // The hub of the current scene; the last one created wins. Reads as empty
   // once its scene is gone, so never keep it across scenes.
   static inline Ref<GameController> Instance;
+
+  // How a service fills its empty reference at Awake (added by HubService).
+  using ServiceSearch = std::function<void(GameController&)>;
+  static void AddServiceSearch(ServiceSearch search) { ServiceSearches().push_back(std::move(search)); }
 
   // --- lifecycle ---------------------------------------------------------------
   void Awake() override;
@@ -38,16 +59,16 @@ class GameController : public SceneScript {
   void CountEliminatedNoiseSources();
 
   // --- scene-set fields ----------------------------------------------------------
-  Ref<Component> superHit;  // SuperHitService; scene-set only, read by the kit's killing blow
+  Ref<SuperHitSource> superHit;  // SuperHitService; scene-set only, read by the kit's killing blow
   Ref<ScoreService> scoreService;
-  Ref<Component> weaponSelector;  // circle
-  Ref<Component> achievements;    // Achievements
-  Ref<Component> playerWeapons;   // PlayerWeapons
-  Ref<Component> soundsOnFloor;   // SoundsOnFloor
-  Ref<Component> food;            // Food
-  Ref<Component> keyManager;      // KeyManager
-  Ref<Component> codePanel;       // CodePanel
-  Ref<Component> paper;           // Paper
+  Ref<circle> weaponSelector;
+  Ref<Achievements> achievements;
+  Ref<PlayerWeapons> playerWeapons;
+  Ref<SoundsOnFloor> soundsOnFloor;
+  Ref<Food> food;
+  Ref<KeyManager> keyManager;
+  Ref<CodePanel> codePanel;
+  Ref<Paper> paper;
   Ref<Transform> player;
   Ref<GameObject> gameOverTrigger;  // inactive until the last noise source falls silent
   int32_t allNeighborsCount = 0;
@@ -55,12 +76,16 @@ class GameController : public SceneScript {
   Ref<Text> neighborsCountText;
   int32_t eliminatedNoiseSourcesCount = 0;
   int32_t allNoiseSourcesCount = 0;
-  Ref<Component> seniorKey;  // KeyHandIK, switched on at the tenth elimination
+  Ref<SeniorKeyHand> seniorKey;  // KeyHandIK; scene-set only, switched on at the tenth elimination
 
   // The number of eliminations that makes the senior hold out the key.
   static constexpr int32_t KEY_HAND_ELIMINATIONS = 10;
 
  private:
+  static std::vector<ServiceSearch>& ServiceSearches() {
+    static std::vector<ServiceSearch> searches;
+    return searches;
+  }
   void FindServices();
   void ShowNeighbors();
 };

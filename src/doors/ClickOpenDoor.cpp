@@ -10,7 +10,7 @@ namespace hush {
 void ClickOpenDoor::OpenDoor() {
   if (_used) return;
   _used = true;
-  if (crimeAch) DoorLinks::Call(DoorLinks::Achievements(), "GetAch", DETECTIVE_ACHIEVEMENT);
+  if (crimeAch) AchievementGiver::Grant(DETECTIVE_ACHIEVEMENT);
   if (RotateDoor* target = door.Get()) {
     if (openForever)
       target->OpenForever(true);

@@ -11,7 +11,7 @@ namespace hush {
 void DoorBell::Ring() {
   if (AudioSource* source = GetComponent<AudioSource>()) source->Play();
   // A zombie's flat groans back (once) when its bell rings.
-  if (Component* groan = DoorLinks::FindAnswering(gameObject(), "Sound")) DoorLinks::Call(groan, "Sound");
+  if (auto* groan = GetComponent<BellAnswer>()) groan->Sound();
   Analytics::CustomEvent("Ring To " + neighbor);
   if (!alreadyRing && doorNeighbor && itsWork) StartRoutine(OpenDoor());
 }

@@ -1,27 +1,44 @@
 #pragma once
 // DoorLinks: how the doors reach parts of the game that are built after them
 // (the weapon inventory, the key manager, the achievements, the cake and the
-// zombie's groan). Those classes are unknown here, so the doors hold them as
-// plain components and call their operations by registered name; an empty
-// reference or a missing operation skips the step. The seams, one by one:
+// zombie's groan). The doors declare what they need as small interfaces
+// below; the other subsystems' components implement them. A part that is not
+// in the scene (or not built yet) is skipped. The seams, one by one:
 //   - keyHave: the key manager installs `DoorLinks::keyHave = [] { return
 //     KeyManager::keyHave; }`; until it does, the player carries no key.
-//   - the player's weapons (GameController::Instance->playerWeapons): the
-//     field "currentWeapon" is read by name; "SelectWeapon" is called with the
-//     weapon number alone (an inventory registers it as the routine started
-//     with both off-hand flags false) and "PrevWeapon" with no argument.
-//   - a component on the same object that answers an operation ("HaveCake" of
-//     the cake set, "Sound" of the zombie's groan) is found by that operation.
+//   - the player's weapons: the kit's WeaponInventory (platform/kit).
+//   - the key manager (KeyUnlocker): the first active component in the
+//     loaded scenes that implements it.
+//   - the achievements: core's AchievementGiver.
+//   - on the door's own object: the cake set (CakeHolder) and the zombie's
+//     groan (BellAnswer).
+//   - the senior's key hand: core's SeniorKeyHand, held by RotateDoor::senior.
 #include <functional>
-#include <nlohmann/json.hpp>
-#include <string>
 
-#include "platform/engine/Ref.h"
+#include "core/AchievementGiver.h"
 
 namespace hush {
 
-class Component;
-class GameObject;
+// The key manager: a locked door that the key opens hides key icon `num`.
+class KeyUnlocker {
+ public:
+  virtual ~KeyUnlocker() = default;
+  virtual void Unlock(int num) = 0;
+};
+
+// A room set's cake: true when the player has brought it.
+class CakeHolder {
+ public:
+  virtual ~CakeHolder() = default;
+  virtual bool HaveCake() = 0;
+};
+
+// Answers a door bell from inside the flat (the zombie's groan).
+class BellAnswer {
+ public:
+  virtual ~BellAnswer() = default;
+  virtual void Sound() = 0;
+};
 
 class DoorLinks {
  public:
@@ -32,20 +49,11 @@ class DoorLinks {
   static bool KeyHave() { return keyHave && keyHave(); }
   // The number of the weapon in the player's hands; 0 (empty hands) without an inventory.
   static int CurrentWeapon();
-  // The first component of `object` whose type offers `op`, or null.
-  static Component* FindAnswering(const GameObject& object, const std::string& op);
 
   // --- operations --------------------------------------------------------------------
   static void SelectWeapon(int index);
   static void PrevWeapon();
-  // Calls `op` by name; false when there is no target or no such operation.
-  static bool Call(Component* target, const std::string& op, const nlohmann::json& arg = nullptr,
-                   nlohmann::json* result = nullptr);
-
-  // --- hub services ------------------------------------------------------------------
-  static Component* PlayerWeapons();
-  static Component* KeyManager();
-  static Component* Achievements();
+  static void Unlock(int num);
 };
 
 }  // namespace hush

@@ -27,14 +27,12 @@ void EnableObjects::EnableObjs(bool dis) {
 // A cake room holds its plain set in the first four entries and its cake set
 // from the second entry on; the first entry is what the cake replaces.
 void EnableObjects::SwitchOn() {
-  Component* cake = DoorLinks::FindAnswering(gameObject(), "HaveCake");
+  CakeHolder* cake = GetComponent<CakeHolder>();
   if (!cake) {
     SwitchOnRange(0, gos.size());
     return;
   }
-  nlohmann::json haveCake = false;
-  DoorLinks::Call(cake, "HaveCake", nullptr, &haveCake);
-  if (haveCake.is_boolean() && haveCake.get<bool>()) {
+  if (cake->HaveCake()) {
     if (!gos.empty())
       if (GameObject* replaced = gos[0].Get()) replaced->SetActive(false);
     SwitchOnRange(1, gos.size());

@@ -31,7 +31,7 @@ void RotateDoor::Update() {
 
 void RotateDoor::TurnOpen() {
   if (senior && !change) {
-    DoorLinks::Call(senior.Get(), "ChangeGiving");
+    senior->ChangeGiving();
     change = true;
   }
   if (!TurnToward(b.Get())) return;
@@ -49,7 +49,7 @@ void RotateDoor::TurnOpen() {
 
 void RotateDoor::TurnShut() {
   if (senior && change) {
-    DoorLinks::Call(senior.Get(), "ChangeGiving");
+    senior->ChangeGiving();
     change = false;
   }
   if (!TurnToward(a.Get())) return;

@@ -6,6 +6,7 @@
 // the rooms on either side; in the doorway the player's hands can be emptied,
 // and a resident's key hand can follow the door. Bells, handles, locks and the
 // code panel open it.
+#include "core/SeniorKeyHand.h"
 #include "platform/engine/SceneScript.h"
 
 namespace hush {
@@ -55,7 +56,7 @@ class RotateDoor : public SceneScript {
   bool hideWeapon = false;
   Ref<DoorBell> doorbell;
   bool frontDoor = false;
-  Ref<Component> senior;  // KeyHandIK: toggled by its "ChangeGiving" operation
+  Ref<SeniorKeyHand> senior;  // KeyHandIK: its hand reverses as the door starts to move
 
  private:
   void TurnOpen();

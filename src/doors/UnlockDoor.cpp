@@ -9,7 +9,7 @@ namespace hush {
 // The key stays with the player: a second lock opens with the same key.
 void UnlockDoor::Use() {
   if (!DoorLinks::KeyHave()) return;
-  DoorLinks::Call(DoorLinks::KeyManager(), "Unlock", num);
+  DoorLinks::Unlock(num);
   if (RotateDoor* target = door.Get()) {
     target->openByTrigger = true;
     target->closeByTrigger = true;

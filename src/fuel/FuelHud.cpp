@@ -182,12 +182,16 @@ void FuelHud::OnAdAnswered(bool rewarded) {
   ShowButtons(true);
 }
 
+// Closing the dialog brings back the panel the level calls for: an empty tank
+// would otherwise be left without its panel, its countdown and a refuel button.
 void FuelHud::ShowFailedDialog() {
   ConfirmDialog* dialog = failedDialog.Get();
   if (!dialog) return;
   HidePanels();
   if (!dialog->gameObject().activeSelf()) dialog->gameObject().SetActive(true);
-  dialog->Ask("", "", [](bool) {});
+  dialog->Ask("", "", [hud = Ref<FuelHud>(this)](bool) {
+    if (FuelHud* alive = hud.Get()) alive->SyncPanelsOnSceneEnter();
+  });
 }
 
 void FuelHud::UseRewardAds(std::unique_ptr<IRewardAds> ads) { adsAdapter = std::move(ads); }

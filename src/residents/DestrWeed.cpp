@@ -3,7 +3,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/Registry.h"
-#include "residents/Achievement.h"
+#include "core/AchievementGiver.h"
 #include "scoring/ScoreBreakable.h"
 
 namespace hush {
@@ -15,7 +15,7 @@ void DestrWeed::OnWeaponHit(const HitInfo& hit) {
 void DestrWeed::HitWeed() {
   if (_destroyed) return;
   _destroyed = true;
-  Achievement::Grant(WEED_ACHIEVEMENT);
+  AchievementGiver::Grant(WEED_ACHIEVEMENT);
   if (const GameObject* leaves = particleLeafs.Get())
     Instantiate(*leaves, transform().position(), Quaternion::Identity()).SetActive(true);
   if (auto* score = GetComponent<ScoreBreakable>()) score->AddScore(ScoreType::Neighbor);

@@ -7,6 +7,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/RenderRegistry.h"
 #include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/services/Log.h"
 
 namespace hush {
 namespace {
@@ -28,7 +29,11 @@ bool InPlainSight(const Camera& camera, const Transform& body, Vector3 point) {
 
 }  // namespace
 
-void KillerAttack::Start() { ai.Reset(GetComponent<NpcBrain>()); }
+// Without a body to be seen he could never be seen: say so once.
+void KillerAttack::Start() {
+  ai.Reset(GetComponent<NpcBrain>());
+  if (!mesh) Log::Warning(name() + ": KillerAttack has no mesh to be seen by; he stays blind");
+}
 
 bool KillerAttack::seen() const {
   const SkinnedMeshRenderer* body = mesh.Get();

@@ -145,8 +145,4 @@ HUSH_REGISTER(LadderUp) {
   type.Property("stepCount", &LadderUp::footsteps);
 }
 
-// The crosshair shows the ladder unlocked once the player holds the key.
-[[maybe_unused]] static const bool ladderMarkerInstalled = (
-    PlayerUse::ladderUnlocked = [] { return DoorLinks::KeyHave(); }, true);
-
 }  // namespace hush

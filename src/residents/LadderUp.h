@@ -32,6 +32,7 @@ class LadderUp : public UsableItem {
   // --- operations --------------------------------------------------------------
   // Starts (or restarts) the climb if the player has the key.
   void Use() override;
+  bool IsLadder() const override { return true; }
 
   // --- queries -----------------------------------------------------------------
   bool isClimbing() const { return start; }

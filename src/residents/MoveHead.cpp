@@ -30,10 +30,20 @@ void MoveHead::Update() {
   l_weight += (TargetWeight() - l_weight) * Mathf::Clamp01(3 * Time::deltaTime());
 }
 
+// The animator keeps a look until told otherwise, so switched off the head is
+// let go at once rather than left turned where it last looked.
 void MoveHead::OnAnimatorIK(int /*layer*/) {
-  if (dis || !anim || !player) return;
+  if (!anim) return;
+  if (dis || !player) {
+    anim->SetLookAtWeight(0);
+    return;
+  }
   anim->SetLookAtWeight(l_weight, 0, 1, 1, 0);
   anim->SetLookAtPosition(player->position());
+}
+
+void MoveHead::OnDisable() {
+  if (Animator* animator = anim.Get()) animator->SetLookAtWeight(0);
 }
 
 HUSH_REGISTER(MoveHead) {

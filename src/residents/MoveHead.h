@@ -16,6 +16,7 @@ class MoveHead : public SceneScript, public SeniorHead {
   void Start() override;
   void Update() override;
   void OnAnimatorIK(int layer) override;
+  void OnDisable() override;
 
   // --- operations ----------------------------------------------------------------
   // The key hand's call: the head follows the player from now on.

@@ -7,7 +7,7 @@
 #include "platform/engine/Registry.h"
 #include "platform/engine/Time.h"
 #include "platform/math/Mathf.h"
-#include "residents/Achievement.h"
+#include "core/AchievementGiver.h"
 
 namespace hush {
 
@@ -33,7 +33,7 @@ void Valve::Shut() {
     if (GameObject* o = effect.Get()) o->SetActive(false);
   if (AudioSource* source = water.Get()) source->Stop();
   if (noiseCount) NoiseSource::SilenceOn(gameObject(), gameController.Get());
-  Achievement::Grant(WASHERS_ACHIEVEMENT);
+  AchievementGiver::Grant(WASHERS_ACHIEVEMENT);
 }
 
 HUSH_REGISTER(Valve) {

@@ -4,6 +4,7 @@
 // per scene however often the bell rings.
 #include <memory>
 
+#include "doors/DoorLinks.h"
 #include "platform/engine/SceneScript.h"
 
 namespace hush {
@@ -11,7 +12,7 @@ namespace hush {
 class AudioClip;
 class AudioSource;
 
-class ZombieSound : public SceneScript {
+class ZombieSound : public SceneScript, public BellAnswer {
  public:
   static constexpr float DELAY = 2;
   static constexpr float VOLUME = 0.8f;
@@ -21,7 +22,7 @@ class ZombieSound : public SceneScript {
 
   // --- operations --------------------------------------------------------------
   // Called by the door bell when it rings.
-  void Sound();
+  void Sound() override;
 
   // --- scene-set fields ----------------------------------------------------------
   std::shared_ptr<AudioClip> clip;

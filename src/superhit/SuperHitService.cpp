@@ -76,7 +76,7 @@ void SuperHitService::SetCharges(int32_t newValue) {
 }
 
 HUSH_REGISTER(SuperHitService) {
-  type.Base<SceneScript>();
+  type.Base<SuperHitSource>();
   type.Field("_maxCharges", &SuperHitService::_maxCharges);
   type.Field("_defaultChargesOnFirstRun", &SuperHitService::_defaultChargesOnFirstRun);
   type.Field("_storageBehaviour", &SuperHitService::_storageBehaviour);

@@ -9,13 +9,14 @@
 #include <memory>
 #include <string>
 
+#include "core/SuperHitSource.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/SceneScript.h"
 #include "superhit/PlayerPrefsSuperHitStorage.h"
 
 namespace hush {
 
-class SuperHitService : public SceneScript {
+class SuperHitService : public SuperHitSource {
  public:
   // --- lifecycle ---------------------------------------------------------------
   void Awake() override;
@@ -24,7 +25,7 @@ class SuperHitService : public SceneScript {
   // Arms one charge; false while armed or without charges.
   bool TryPrepare();
   // Spends the armed charge; false when none is armed.
-  bool TryConsume();
+  bool TryConsume() override;
   // One charge more, unless at the maximum.
   bool TryRefillOne();
   void ForceSetCharges(int32_t value);
@@ -34,7 +35,7 @@ class SuperHitService : public SceneScript {
   // --- queries -----------------------------------------------------------------
   int32_t Charges() const { return _charges; }
   int32_t MaxCharges() const { return _maxCharges; }
-  bool IsReady() const { return _isReady; }
+  bool IsReady() const override { return _isReady; }
 
   // --- scene-set fields ----------------------------------------------------------
   int32_t _maxCharges = 4;

@@ -11,7 +11,7 @@ namespace hush {
 void Key::Use() {
   if (KeyHandIK* hand = gameObject().GetComponentInParent<KeyHandIK>()) hand->ChangeGiving();
   GameController* hub = GameController::Instance.Get();
-  if (auto* keys = hub ? dynamic_cast<KeyManager*>(hub->keyManager.Get()) : nullptr) keys->TakeKey();
+  if (KeyManager* keys = hub ? hub->keyManager.Get() : nullptr) keys->TakeKey();
   Destroy(gameObject());
 }
 

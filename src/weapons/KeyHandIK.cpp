@@ -79,7 +79,7 @@ void KeyHandIK::OnAnimatorIK(int) {
 }
 
 HUSH_REGISTER(KeyHandIK) {
-  type.Base<SceneScript>();
+  type.Base<SeniorKeyHand>();
   type.Field("left", &KeyHandIK::left);
   type.Field("dis", &KeyHandIK::dis);
   type.Field("a", &KeyHandIK::a);

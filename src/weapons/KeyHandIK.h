@@ -4,6 +4,7 @@
 // head follows the player and the key appears in her hand. Her door turns the
 // motion round as it opens (the hand reaches out) and as it shuts (it draws
 // back). Once the player has the key and the hand is back, it stops for good.
+#include "core/SeniorKeyHand.h"
 #include "platform/engine/SceneScript.h"
 #include "platform/math/AnimationCurve.h"
 
@@ -11,7 +12,7 @@ namespace hush {
 
 class Animator;
 
-class KeyHandIK : public SceneScript {
+class KeyHandIK : public SeniorKeyHand {
  public:
   // --- lifecycle -------------------------------------------------------------
   void OnEnable() override;
@@ -20,9 +21,9 @@ class KeyHandIK : public SceneScript {
 
   // --- operations --------------------------------------------------------------
   // The tenth elimination: the senior starts holding out the key.
-  void EnableKeyHand();
+  void EnableKeyHand() override;
   // Turns the motion round: towards `b` (giving) or back towards `a`.
-  void ChangeGiving();
+  void ChangeGiving() override;
 
   // --- queries -----------------------------------------------------------------
   bool giving() const { return giveKey; }

@@ -45,7 +45,4 @@ HUSH_REGISTER(KeyManager) {
 
 HUSH_STATIC_RESET(KeyManager) { KeyManager::keyHave = false; }
 
-// The locks and the ladder ask the doors' hook whether the player has the key.
-[[maybe_unused]] static const bool keyHaveInstalled = (DoorLinks::keyHave = [] { return KeyManager::keyHave; }, true);
-
 }  // namespace hush

@@ -5,6 +5,7 @@
 // the ladder and the use action's ladder marker read keyHave.
 #include <memory>
 
+#include "doors/DoorLinks.h"
 #include "platform/engine/SceneScript.h"
 
 namespace hush {
@@ -12,7 +13,7 @@ namespace hush {
 class AudioClip;
 class AudioSource;
 
-class KeyManager : public SceneScript {
+class KeyManager : public SceneScript, public KeyUnlocker {
  public:
   // Process-wide: survives scene loads, false when the process starts.
   static inline bool keyHave = false;
@@ -20,7 +21,7 @@ class KeyManager : public SceneScript {
   // --- operations --------------------------------------------------------------
   void TakeKey();
   // Lock `num` (0 or 1) was opened: hides its icon; the unlock sound plays for any number.
-  void Unlock(int num);
+  void Unlock(int num) override;
 
   // --- scene-set fields ----------------------------------------------------------
   Ref<GameObject> sprite1;

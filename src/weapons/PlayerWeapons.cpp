@@ -47,6 +47,8 @@ void PlayerWeapons::Start() {
   for (KitWeapon* weapon : gameObject().GetComponentsInChildren<KitWeapon>(true)) _weaponList.emplace_back(weapon);
   _aSources.clear();
   for (AudioSource* source : gameObject().GetComponents<AudioSource>()) _aSources.emplace_back(source);
+  if (_aSources.size() < 2)
+    Log::Warning(gameObject().name() + ": fewer than two sound emitters; the weapon sound is not paused with the game");
   if (GameObject* player = playerObj.Get()) {
     AudioSource& source = player->AddComponent<AudioSource>();
     source.spatialBlend = 0;

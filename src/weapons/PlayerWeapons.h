@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/engine/SceneScript.h"
+#include "platform/kit/WeaponInventory.h"
 
 namespace hush {
 
@@ -24,7 +25,7 @@ class PlayerInput;
 class PlayerWalker;
 class WeaponAimer;
 
-class PlayerWeapons : public SceneScript {
+class PlayerWeapons : public SceneScript, public WeaponInventory {
  public:
   // How long after a switch input is ignored, and the dip before the new entry comes in.
   static constexpr float SWITCH_BLOCK = 0.87f;
@@ -46,7 +47,7 @@ class PlayerWeapons : public SceneScript {
   // brings in does nothing.
   void SelectWeapon(int index, bool isOffhandThrow = false, bool endOffhandThrow = false);
   // The previous owned entry, wrapping round to the highest.
-  void PrevWeapon();
+  void PrevWeapon() override;
   // The next owned entry, wrapping round to the lowest.
   void NextWeapon();
   // Gives back the entry that the last selection of empty hands put away,
@@ -56,19 +57,19 @@ class PlayerWeapons : public SceneScript {
   // Drops the entry as a physical object and returns it (null when the entry
   // is not owned or has nothing to drop as).
   GameObject* DropWeapon(int weapon);
-  void UpdateTotalWeapons();
+  void UpdateTotalWeapons() override;
   void GiveAllWeaponsAndAmmo();
-  void ShowMobileActionButtons();
-  void ShowMobileSelectButtons();
+  void ShowMobileActionButtons() override;
+  void ShowMobileSelectButtons() override;
   // One-value forms for button wiring and hush-sim.
-  void SelectNumber(int index) { SelectWeapon(index); }
-  void DropNumber(int weapon) { DropWeapon(weapon); }
+  void SelectNumber(int index) override { SelectWeapon(index); }
+  void DropNumber(int weapon) override { DropWeapon(weapon); }
 
   // --- queries -----------------------------------------------------------------
-  int CurrentWeapon() const { return currentWeapon; }
-  int TotalWeapons() const { return totalWeapons; }
-  int MaxWeapons() const { return maxWeapons; }
-  bool IsSwitching() const { return switching || IsRoutineRunning(_switch); }
+  int CurrentWeapon() const override { return currentWeapon; }
+  int TotalWeapons() const override { return totalWeapons; }
+  int MaxWeapons() const override { return maxWeapons; }
+  bool IsSwitching() const override { return switching || IsRoutineRunning(_switch); }
   // Whether the player owns entry `number`.
   bool HaveWeapon(int number) const;
   // The kit weapon of entry `number`, or null past the order or without one.

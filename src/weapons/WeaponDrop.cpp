@@ -32,6 +32,8 @@ GameObject& WeaponDrop::Throw(const GameObject& original, const Transform& eyes,
     body->AddForce(ahead * force, ForceMode::Impulse);
     body->AddTorque(copy.transform().up() * Spin(), ForceMode::Impulse);
     body->AddTorque(copy.transform().right() * Spin(), ForceMode::Impulse);
+    if (const Vector3 spin = body->angularVelocity(); spin.SqrMagnitude() > MAX_SPIN * MAX_SPIN)
+      body->SetAngularVelocity(spin.Normalized() * MAX_SPIN);
   }
   return copy;
 }

@@ -10,6 +10,9 @@ struct Vector3;
 
 struct WeaponDrop {
   static constexpr float AHEAD = 0.25f, BELOW = 0.25f, SPIN = 7;
+  // A light thing given that twist would spin hundreds of times a second and
+  // bounce off the floor like a shot; it tumbles at most this fast (rad/s).
+  static constexpr float MAX_SPIN = 7;
 
   // Thrown hard when walking into it, softly when backing away; after death
   // the hands only let go.

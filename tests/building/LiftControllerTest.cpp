@@ -2,6 +2,7 @@
 // what it plays and opens, what it tells the soundscape and the achievements.
 #include <gtest/gtest.h>
 
+#include "support/TestTypes.h"
 #include "BuildingWorld.h"
 #include "building/LiftButtonCall.h"
 #include "building/LiftButtonInside.h"
@@ -18,7 +19,7 @@ class GoLiftProbe : public SceneScript {
   void GoLift(int floor) { floors.push_back(floor); }
 };
 
-HUSH_REGISTER(GoLiftProbe) {
+HUSH_TEST_REGISTER(GoLiftProbe) {
   type.Base<SceneScript>();
   type.Op("GoLift", &GoLiftProbe::GoLift);
 }

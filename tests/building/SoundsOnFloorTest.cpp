@@ -140,29 +140,17 @@ TEST_F(SoundsOnFloorTest, WithoutAHubTheTriggersChangeNothing) {
 
 // --- the rating prompt ---------------------------------------------------------------------
 
-// Counts the shell's calls; registered under the prompt's name when the real one is not linked in.
-class RatePromptProbe : public SceneScript {
+// Counts the calls the shell's prompt would get through its RatePrompt side.
+class RatePromptProbe : public SceneScript, public RatePrompt {
  public:
   static inline int calls = 0;
-  void StartRatePanel() { ++calls; }
+  void StartRatePanel() override { ++calls; }
 };
-
-bool RegisterRatePromptProbe() {
-  if (Registry::Get().Find(FloorAudio::RATE_PROMPT_TYPE)) return false;
-  Registry::Get().Add<RatePromptProbe>(
-      FloorAudio::RATE_PROMPT_TYPE, +[](TypeBuilder<RatePromptProbe>& type) {
-        type.Base<SceneScript>();
-        type.Op("StartRatePanel", &RatePromptProbe::StartRatePanel);
-      });
-  return true;
-}
 
 TEST_F(SoundsOnFloorTest, EveryEntryAsksTheRatingPromptWhetherOrNotTheFloorChanges) {
   StepInAndBack(2, true);  // before the prompt exists: skipped quietly
   EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0);
-  static const bool probeRegistered = RegisterRatePromptProbe();
-  if (!probeRegistered) GTEST_SKIP() << "the real rating prompt is linked in";
-  Registry::Get().Find(FloorAudio::RATE_PROMPT_TYPE)->add(Make("RatePrompt"));
+  Make("RatePrompt").AddComponent<RatePromptProbe>();
   RatePromptProbe::calls = 0;
   StepInAndBack(2, true);
   Cross(3, true);

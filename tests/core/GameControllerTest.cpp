@@ -1,7 +1,10 @@
 // The hub: what it finds at creation and how its two progress counters move the game on.
 #include <gtest/gtest.h>
 
+#include "support/TestTypes.h"
+#include "building/SoundsOnFloor.h"
 #include "core/GameController.h"
+#include "platform/engine/FieldReader.h"
 #include "platform/engine/Registry.h"
 #include "platform/ui/Text.h"
 #include "scoring/ScoreService.h"
@@ -11,34 +14,36 @@ namespace hush {
 
 // Records the key hand being switched on, and whether the way to the end was
 // already open at that moment.
-class KeyHandProbe : public SceneScript {
+class KeyHandProbe : public SeniorKeyHand {
  public:
   int enabled = 0;
   bool endOpenAtFirstCall = false;
   Ref<GameObject> end;
-  void EnableKeyHand() {
+  void EnableKeyHand() override {
     if (enabled++ == 0) endOpenAtFirstCall = end && end->activeSelf();
   }
+  void ChangeGiving() override {}
 };
 
-HUSH_REGISTER(KeyHandProbe) {
-  type.Base<SceneScript>();
-  type.Op("EnableKeyHand", &KeyHandProbe::EnableKeyHand);
-}
+// Stands in for the super hit service.
+class PowerProbe : public SuperHitSource {
+ public:
+  bool IsReady() const override { return false; }
+  bool TryConsume() override { return false; }
+};
+
+HUSH_TEST_REGISTER(KeyHandProbe) { type.Base<SeniorKeyHand>(); }
+HUSH_TEST_REGISTER(PowerProbe) { type.Base<SuperHitSource>(); }
 
 namespace {
 
-// A component registered under a service's name, for subsystems the hub knows
-// only by name. When the real one is registered, the real one is made.
-template <int N>
-class StandIn : public SceneScript {};
-
-template <int N>
-Component& AddByTypeName(GameObject& object, const std::string& typeName) {
-  if (!Registry::Get().Find(typeName))
-    Registry::Get().Add<StandIn<N>>(
-        typeName, +[](TypeBuilder<StandIn<N>>& type) { type.template Base<SceneScript>(); });
-  return Registry::Get().Find(typeName)->add(object);
+// Writes a hub field from its scene text, as the loader does.
+bool ReadField(GameController& hub, const std::string& field, const json& value) {
+  const TypeInfo* type = Registry::Get().TypeOf(hub);
+  const FieldInfo* info = type ? Registry::Get().FindField(*type, field) : nullptr;
+  if (!info) return false;
+  ImmediateFieldReader reader;
+  return info->read(hub, value, reader) && reader.error.empty();
 }
 
 class GameControllerTest : public SimWorld {
@@ -85,26 +90,30 @@ TEST_F(GameControllerTest, KeepsWhatTheSceneSet) {
   EXPECT_EQ(hub.player.Get(), &stand.transform());
 }
 
-TEST_F(GameControllerTest, FindsLaterSubsystemsByTheirRegisteredNameSkippingInactiveOnes) {
-  GameObject& hidden = Make("HiddenFood");
-  AddByTypeName<0>(hidden, "Food");
-  hidden.SetActive(false);
-  Component& food = AddByTypeName<0>(Make("Food"), "Food");
-  Component& paper = AddByTypeName<1>(Make("Paper"), "Paper");
+TEST_F(GameControllerTest, FindsAHandedOverServiceSkippingInactiveOnes) {
+  Make<SoundsOnFloor>("HiddenFloors").gameObject().SetActive(false);
+  SoundsOnFloor& floors = Make<SoundsOnFloor>("Floors");
+  Make<PowerProbe>("Powers");
 
   GameController& hub = MakeHub();
 
-  EXPECT_EQ(hub.food.Get(), &food);
-  EXPECT_EQ(hub.paper.Get(), &paper);
-  EXPECT_FALSE(hub.achievements);  // the scene has none
-  EXPECT_FALSE(hub.superHit);      // never searched for
+  EXPECT_EQ(hub.soundsOnFloor.Get(), &floors);  // handed over by the building's registration
+  EXPECT_FALSE(hub.achievements);              // the scene has none
+  EXPECT_FALSE(hub.superHit);                  // scene-set only: never searched for
 }
 
 TEST_F(GameControllerTest, AReferenceToAnObjectSettlesOnTheComponentOfTheRightType) {
   GameObject& powers = Make("Powers");
-  Component& service = AddByTypeName<2>(powers, "SuperHitService");
-  GameController& hub = MakeHub([&](GameController& h) { h.superHit = &powers.transform(); });
+  powers.AddComponent<KeyHandProbe>();
+  PowerProbe& service = powers.AddComponent<PowerProbe>();
+  SoundsOnFloor& floors = Make("Floors").AddComponent<SoundsOnFloor>();
+  GameController& hub = MakeHub();
+
+  ASSERT_TRUE(ReadField(hub, "superHit", "@/Powers"));
+  ASSERT_TRUE(ReadField(hub, "soundsOnFloor", "@/Floors:SoundsOnFloor"));
   EXPECT_EQ(hub.superHit.Get(), &service);
+  EXPECT_EQ(hub.soundsOnFloor.Get(), &floors);
+  EXPECT_FALSE(ReadField(hub, "superHit", "@/Floors")) << "no super hit service there";
 }
 
 struct NeighborsCase {

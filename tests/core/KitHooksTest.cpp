@@ -1,7 +1,9 @@
 // What the game does when the kit breaks a prop or knocks a character out.
 #include <gtest/gtest.h>
 
+#include "support/TestTypes.h"
 #include "core/GameController.h"
+#include "core/KitHooks.h"
 #include "core/NoiseSource.h"
 #include "platform/engine/Registry.h"
 #include "platform/kit/BreakableProp.h"
@@ -34,12 +36,12 @@ class ActiveProbe : public SceneScript {
   }
 };
 
-// Stands in for the super hit service: publishes IsReady, spends on TryConsume.
-class FistProbe : public SceneScript {
+// Stands in for the super hit service.
+class FistProbe : public SuperHitSource {
  public:
   bool ready = false;
-  bool IsReady() const { return ready; }
-  bool TryConsume() {
+  bool IsReady() const override { return ready; }
+  bool TryConsume() override {
     g_order.push_back("consume");
     const bool was = ready;
     ready = false;
@@ -47,20 +49,12 @@ class FistProbe : public SceneScript {
   }
 };
 
-// Like FistProbe but without IsReady: only TryConsume answers.
-class BareFistProbe : public FistProbe {};
-
-HUSH_REGISTER(BrokeProbe) {
+HUSH_TEST_REGISTER(BrokeProbe) {
   type.Base<SceneScript>();
   type.Op("Broke", &BrokeProbe::Broke);
 }
-HUSH_REGISTER(ActiveProbe) { type.Base<SceneScript>(); }
-HUSH_REGISTER(FistProbe) {
-  type.Base<SceneScript>();
-  type.Property("IsReady", &FistProbe::IsReady);
-  type.Op("TryConsume", &FistProbe::TryConsume);
-}
-HUSH_REGISTER(BareFistProbe) { type.Op("TryConsume", static_cast<bool (BareFistProbe::*)()>(&FistProbe::TryConsume)); }
+HUSH_TEST_REGISTER(ActiveProbe) { type.Base<SceneScript>(); }
+HUSH_TEST_REGISTER(FistProbe) { type.Base<SuperHitSource>(); }
 
 namespace {
 
@@ -163,8 +157,8 @@ TEST_F(KitHooksTest, AnUnarmedServiceIsNotAskedToSpend) {
   EXPECT_EQ(analytics.Count("Used Super Power Hit"), 0);
 }
 
-TEST_F(KitHooksTest, AServiceWithoutIsReadyAnswersThroughTryConsume) {
-  BareFistProbe& fist = Make<BareFistProbe>("Fist");
+TEST_F(KitHooksTest, OneArmedHitIsSpentByOneKillOnly) {
+  FistProbe& fist = Make<FistProbe>("Fist");
   hub.superHit = &fist;
   HealthComponent& first = Make<HealthComponent>("First");
   HealthComponent& second = Make<HealthComponent>("Second");

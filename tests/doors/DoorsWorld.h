@@ -1,7 +1,8 @@
 #pragma once
 // DoorsWorld: builds hinged doors with their room sets, and stand-ins for the
-// parts the doors call by name (the player's weapons, the key manager, the
-// achievements, a resident's key hand, the cake set, the zombie's groan).
+// parts the doors reach through their interfaces (the player's weapons, the
+// key manager, the achievements, a resident's key hand, the cake set, the
+// zombie's groan).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,39 +16,49 @@
 #include "doors/EnableObjects.h"
 #include "doors/RotateDoor.h"
 #include "platform/engine/Time.h"
+#include "platform/kit/WeaponInventory.h"
 #include "platform/physics/BoxCollider.h"
 #include "support/SimWorld.h"
 
 namespace hush {
 
 // Stands in for the inventory: keeps `currentWeapon` and counts the calls.
-class WeaponsProbe : public SceneScript {
+class WeaponsProbe : public SceneScript, public WeaponInventory {
  public:
-  void SelectWeapon(int index) {
+  int CurrentWeapon() const override { return currentWeapon; }
+  int TotalWeapons() const override { return 0; }
+  int MaxWeapons() const override { return 10; }
+  bool IsSwitching() const override { return false; }
+  void SelectNumber(int index) override {
     selected.push_back(index);
     if (obeys) currentWeapon = index;
   }
-  void PrevWeapon() { ++prevCalls; }
+  void PrevWeapon() override { ++prevCalls; }
+  void DropNumber(int) override {}
+  void UpdateTotalWeapons() override {}
+  void ShowMobileActionButtons() override {}
+  void ShowMobileSelectButtons() override {}
   int currentWeapon = 0;
   bool obeys = false;  // whether selecting really changes the weapon in hand
   std::vector<int> selected;
   int prevCalls = 0;
 };
 
-// Records calls by operation name: "ChangeGiving", "Unlock 1", "GetAch 12", "Sound", "HaveCake".
-class CallProbe : public SceneScript {
+// Records the calls: "ChangeGiving", "Unlock 1", "GetAch 12", "Sound".
+class CallProbe : public SeniorKeyHand, public KeyUnlocker, public AchievementGiver, public BellAnswer {
  public:
-  void ChangeGiving() { calls.push_back("ChangeGiving"); }
-  void Unlock(int num) { calls.push_back("Unlock " + std::to_string(num)); }
-  void GetAch(int id) { calls.push_back("GetAch " + std::to_string(id)); }
-  void Sound() { calls.push_back("Sound"); }
+  void EnableKeyHand() override { calls.push_back("EnableKeyHand"); }
+  void ChangeGiving() override { calls.push_back("ChangeGiving"); }
+  void Unlock(int num) override { calls.push_back("Unlock " + std::to_string(num)); }
+  void GetAch(int32_t id) override { calls.push_back("GetAch " + std::to_string(id)); }
+  void Sound() override { calls.push_back("Sound"); }
   int Count(const std::string& call) const { return static_cast<int>(std::count(calls.begin(), calls.end(), call)); }
   std::vector<std::string> calls;
 };
 
-class CakeProbe : public SceneScript {
+class CakeProbe : public SceneScript, public CakeHolder {
  public:
-  bool HaveCake() { return haveCake; }
+  bool HaveCake() override { return haveCake; }
   bool haveCake = false;
 };
 
@@ -130,17 +141,20 @@ class DoorsWorld : public SimWorld {
     return done();
   }
 
-  // A hub whose services are the given probes (set after it has looked for its own).
+  // A hub, with probes in the scene standing in for the weapons, the key
+  // manager and the achievements.
   GameController& MakeHub() {
     GameController& hub = Make<GameController>("Hub");
-    hub.playerWeapons = &Make<WeaponsProbe>("Weapons");
-    CallProbe& services = Make<CallProbe>("Services");
-    hub.keyManager = &services;
-    hub.achievements = &services;
+    _weapons = &Make<WeaponsProbe>("Weapons");
+    _services = &Make<CallProbe>("Services");
     return hub;
   }
-  WeaponsProbe& Weapons() { return static_cast<WeaponsProbe&>(*GameController::Instance->playerWeapons); }
-  CallProbe& Services() { return static_cast<CallProbe&>(*GameController::Instance->keyManager); }
+  WeaponsProbe& Weapons() { return *_weapons; }
+  CallProbe& Services() { return *_services; }
+
+ private:
+  WeaponsProbe* _weapons = nullptr;
+  CallProbe* _services = nullptr;
 };
 
 }  // namespace hush

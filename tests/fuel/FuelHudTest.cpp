@@ -219,6 +219,22 @@ TEST_F(FuelHudTest, NoAdvertisementShowsTheFailedDialogAndChangesNothing) {
   Press(dialog->noButton->gameObject());
   EXPECT_FALSE(dialog->IsOpen());
   EXPECT_EQ(Time::timeScale(), 1.0f);
+  EXPECT_EQ(Panels(), WARN) << "the low tank's panel is back";
+}
+
+TEST_F(FuelHudTest, AnEmptyTankGetsItsPanelBackWhenTheFailedDialogCloses) {
+  Hud();
+  DrainToEmpty();
+  Press(hud->emptyRefuelBtn->gameObject());
+  ads->Answer(false);
+  EXPECT_EQ(Panels(), NONE);
+  Press(dialog->yesButton->gameObject());
+  EXPECT_EQ(Panels(), EMPTY) << "with its refuel button, the only one left while the controls are hidden";
+  EXPECT_TRUE(hud->IsCountingDown());
+  EXPECT_EQ(walker->moveSpeedMult, 0.05f);
+  Press(hud->emptyRefuelBtn->gameObject());
+  ads->Answer(true);
+  EXPECT_EQ(FuelService::Fuel01(), 1.0f);
 }
 
 TEST_F(FuelHudTest, AnAnswerAfterTheHudIsGoneStillGivesTheFuel) {

@@ -66,6 +66,17 @@ TEST_F(KillerAttackTest, BehindAWallHeIsNotSeenThoughTheCameraFacesHim) {
   EXPECT_FALSE(Gone());
 }
 
+TEST_F(KillerAttackTest, WithoutABodyToSeeHeStaysBlindAndItIsSaidOnce) {
+  GameObject& other = Make("Stranger", {0, 0, 4});
+  auto& brain2 = other.AddComponent<NpcBrain>();
+  other.AddComponent<KillerAttack>();
+  LookAtHim();
+  Seconds(2);
+  EXPECT_FALSE(brain2.wait);
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "Stranger: KillerAttack has no mesh"));
+}
+
 TEST_F(KillerAttackTest, TheSecondIsGameTime) {
   Time::SetTimeScale(0);
   LookAtHim();

@@ -72,6 +72,13 @@ TEST_F(MoveHeadTest, SwitchedOffTheHeadStaysStill) {
   look.dis = false;  // as the key hand does
   Seconds(2);
   EXPECT_GT(animator->lookAt().weight, 0.9f);
+  look.dis = true;
+  Step();
+  EXPECT_FLOAT_EQ(animator->lookAt().weight, 0) << "let go, not left turned";
+  look.dis = false;
+  Step();
+  look.SetEnabled(false);
+  EXPECT_FLOAT_EQ(animator->lookAt().weight, 0);
 }
 
 TEST_F(MoveHeadTest, LookOnPlayerFacesThePlayerPitchIncluded) {

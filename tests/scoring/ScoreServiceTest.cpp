@@ -2,6 +2,7 @@
 // of the game hears about them.
 #include <gtest/gtest.h>
 
+#include "support/TestTypes.h"
 #include "core/GameController.h"
 #include "platform/engine/Registry.h"
 #include "platform/kit/HealthComponent.h"
@@ -15,12 +16,12 @@
 namespace hush {
 
 // Stands in for the super hit service: publishes IsReady and spends on TryConsume.
-class ArmedFist : public SceneScript {
+class ArmedFist : public SuperHitSource {
  public:
   bool ready = false;
   int consumed = 0;
-  bool IsReady() const { return ready; }
-  bool TryConsume() {
+  bool IsReady() const override { return ready; }
+  bool TryConsume() override {
     if (!ready) return false;
     ready = false;
     ++consumed;
@@ -28,11 +29,7 @@ class ArmedFist : public SceneScript {
   }
 };
 
-HUSH_REGISTER(ArmedFist) {
-  type.Base<SceneScript>();
-  type.Property("IsReady", &ArmedFist::IsReady);
-  type.Op("TryConsume", &ArmedFist::TryConsume);
-}
+HUSH_TEST_REGISTER(ArmedFist) { type.Base<SuperHitSource>(); }
 
 namespace {
 

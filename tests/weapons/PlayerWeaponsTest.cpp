@@ -130,7 +130,9 @@ TEST_F(PlayerWeaponsTest, ADropFliesOffHarderWhenWalkingIntoIt) {
     Step(1, Time::fixedDeltaTime());
     const Vector3 velocity = drop->GetComponent<Rigidbody>()->velocity();
     EXPECT_NEAR(velocity.z, c.force, 0.3f) << "forward input " << c.forwardInput;
-    EXPECT_GT(drop->GetComponent<Rigidbody>()->angularVelocity().SqrMagnitude(), 1.0f) << "it tumbles";
+    const float spin = drop->GetComponent<Rigidbody>()->angularVelocity().Magnitude();
+    EXPECT_GT(spin, 1.0f) << "it tumbles";
+    EXPECT_LE(spin, 7.01f) << "but does not spin like a drill";
     Destroy(*drop);  // out of the next one's way
     Step();
   }
@@ -219,6 +221,31 @@ TEST_F(PlayerWeaponsTest, TakingBackGivesTheWeaponThatEmptyingTheHandsPutAway) {
   weapons->TakeBackWeapon();
   Seconds(1);
   EXPECT_EQ(weapons->currentWeapon, 0) << "a weapon no longer owned is not given back";
+}
+
+TEST_F(PlayerWeaponsTest, TheWeaponSoundPausesWithTheGame) {
+  AudioSource* second = weapons->gameObject().GetComponents<AudioSource>()[1];
+  second->clip = AudioClip::Create("reload", 5);
+  Step();
+  second->Play();
+  Time::SetTimeScale(Time::PAUSED);
+  Step();
+  EXPECT_TRUE(second->isPaused());
+  Time::SetTimeScale(1);
+  Step();
+  EXPECT_TRUE(second->isPlaying());
+  EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+}
+
+TEST_F(PlayerWeaponsTest, OneEmitterIsWarnedAboutOnceAndNothingBreaks) {
+  Destroy(*weapons->gameObject().GetComponents<AudioSource>()[1]);
+  Step();
+  Time::SetTimeScale(Time::PAUSED);
+  Step(3);
+  Time::SetTimeScale(1);
+  Step();
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "Weapons"));
 }
 
 }  // namespace

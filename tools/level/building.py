@@ -139,22 +139,14 @@ def objects(layout):
 
 def player():
     """The first-person rig: walker on a capsule, camera pivot at eye height,
-    the camera with ears and the use action, and empty hands."""
+    the camera with ears and the use action (weapons.py puts the hands under it)."""
     camera = obj("MainCamera", tag="MainCamera", components=[
         component("Camera", fieldOfView=70, nearClipPlane=0.05, farClipPlane=80, clearColor=[0.05, 0.05, 0.1, 1]),
         component("AudioListener"),
         component("PlayerUse", reach=2.5, useMarker=ref("HUD/Crosshair/Use", "Image"),
                   ladderMarker=ref("HUD/Crosshair/Ladder", "Image"),
                   lockedLadderMarker=ref("HUD/Crosshair/LadderLocked", "Image")),
-    ], children=[obj("WeaponPivot", (0.25, -0.25, 0.4), components=[component("WeaponAimer")], children=[
-        obj("Fists", components=[
-            component("KitWeapon", haveWeapon=True, weaponNumber=1, droppable=False, addsToTotalWeapons=False,
-                      damage=40, range=1.9, swingSound="sounds/punch_swing.wav", hitSound="sounds/punch_hit.wav",
-                      audioSource=ref("Player/CameraPivot/MainCamera/WeaponPivot/Fists", "AudioSource")),
-            component("AudioSource", playOnAwake=False, spatialBlend=0),
-        ], children=[obj("Hand", (0.05, -0.05, 0.1), rot=(10, -8, 0),
-                         mesh=mesh("box", (0.11, 0.1, 0.22), (0.86, 0.68, 0.55, 1)))]),
-    ])])
+    ])
     pivot = obj("CameraPivot", (0, 1.6, 0), components=[component("PlayerCamera", fieldOfView=70)], children=[camera])
     return obj("Player", player_position(), rot=(0, 90, 0), tag="Player", layer=PLAYER_LAYER, components=[
         component("CharacterController", height=1.8, radius=0.35, center=[0, 0.9, 0], stepOffset=0.3),

@@ -48,6 +48,7 @@ HANDLES = {
     (4, 2): dict(openForever=True, crimeAch=True),  # the crime scene: opening it earns the detective
 }
 LOCKS = {(4, 3): 0}
+SENIOR_DOOR = (3, 2)                              # the old lady holds her key out as it opens (weapons.py)
 ROOM_TIMERS = {(2, 2): 90.0}                      # seconds of play until the neighbour wakes up
 
 
@@ -86,6 +87,8 @@ def door(n, k):
         # The neighbour goes back in when the player walks off, and will not face a weapon.
         fields.update(doorbell=ref(f"{floor_path(n)}/Doors/Flat{k}Bell", "DoorBell"), closeByTrigger=True,
                       hideWeapon=True)
+    if (n, k) == SENIOR_DOOR:
+        fields.update(senior=ref(f"{flat_path(n, k)}/Senior", "KeyHandIK"))
     if (n, k) in HANDLES or (n, k) in LOCKS:
         fields.update(closeByTrigger=True)
     return trigger(f"Flat{k}Door", (dx, y, dz), (VOLUME_WIDTH, DOOR_HEIGHT, depth),

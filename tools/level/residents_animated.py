@@ -16,9 +16,8 @@ Paths this module adds (floor-local coordinates, as layout.py names them):
   Floor4/Bicycle, Floor4/BicycleSeen, Floor4/BicycleFlip   the bike and its two volumes
 """
 
+from doors import ROOM_LAYER  # the flats' furnishings: not drawn from the staircase
 from layout import *  # noqa: F403 - the layout is this module's vocabulary
-
-ROOM_LAYER = 12  # the flats' furnishings (see doors.py); not drawn from the staircase
 
 SKIN = (0.90, 0.75, 0.60, 1)
 NOSE = (0.80, 0.45, 0.35, 1)

@@ -27,7 +27,9 @@ def hub():
         component("ScoreService", _hatred=ref("HUD/Hatred", "HatredMeter")),
         component("GameController", allNeighborsCount=NEIGHBORS, superHit=ref("Hub", "SuperHitService"),
                   gameOverTrigger=ref("GameOverZone"), neighborsCountText=ref("HUD/Neighbors", "Text"),
-                  player=ref("Player", "Transform")),
+                  player=ref("Player", "Transform"),
+                  # the senior behind her bell door (weapons.py); the tenth silenced source hands out her key
+                  seniorKey=ref("Floor3/Flat2/Senior", "KeyHandIK")),
     ])
 
 

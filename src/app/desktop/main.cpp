@@ -9,6 +9,8 @@
 #include "app/desktop/DesktopApp.h"
 #include "app/desktop/DesktopOptions.h"
 #include "app/desktop/HeadlessDemo.h"
+#include "app/sim/RegisterSimTypes.h"
+#include "RegisterGameTypes.h"
 
 namespace {
 
@@ -26,6 +28,8 @@ std::string OpenDisplay() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  hush::RegisterGameTypes();
+  hush::RegisterSimTypes();
   const std::vector<std::string> args(argv + 1, argv + argc);
   hush::DesktopOptions options;
   std::string error;

@@ -19,8 +19,6 @@ void SampleCounter::OnTriggerEnter(Collider& other) {
 
 void SampleCounter::Report() { Log::Info(label + ": " + std::to_string(count)); }
 
-void SampleCounter::Link() {}
-
 HUSH_REGISTER(SampleCounter) {
   type.Base<SceneScript>();
   type.Field("label", &SampleCounter::label);

@@ -29,9 +29,6 @@ class SampleCounter : public SceneScript {
   std::string prefKey;         // the count is stored under it when set
   int count = 0;
   CallList onEntered;
-
-  // The runner calls this so the linker keeps this file and its registration.
-  static void Link();
 };
 
 }  // namespace hush

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/sim/SampleCounter.h"
 #include "ads/AdsDelayHost.h"
 #include "platform/ads/VantorSimulator.h"
 #include "platform/audio/AudioSource.h"
@@ -38,9 +37,7 @@ const char* KindOf(LogLevel level) {
 }  // namespace
 
 SimRunner::SimRunner(SimOptions options, std::ostream& out)
-    : _options(std::move(options)), _trace(out), _actions(_trace), _scenario(_actions) {
-  SampleCounter::Link();
-}
+    : _options(std::move(options)), _trace(out), _actions(_trace), _scenario(_actions) {}
 
 SimRunner::~SimRunner() { Unhook(); }
 

@@ -5,9 +5,13 @@
 #include <vector>
 
 #include "app/sim/SimOptions.h"
+#include "app/sim/RegisterSimTypes.h"
 #include "app/sim/SimRunner.h"
+#include "RegisterGameTypes.h"
 
 int main(int argc, char** argv) {
+  hush::RegisterGameTypes();
+  hush::RegisterSimTypes();
   const std::vector<std::string> args(argv + 1, argv + argc);
   hush::SimOptions options;
   std::string error;

@@ -8,6 +8,7 @@ namespace hush {
 void CallList::Invoke(const nlohmann::json& value) const {
   const std::vector<Call> snapshot = _calls;  // a call may rewire the list
   for (const Call& c : snapshot) {
+    if (c.off) continue;
     const nlohmann::json& arg = c.arg.is_null() ? value : c.arg;
     if (Component* component = c.component.Get()) {
       Registry::Get().Call(*component, c.call, arg);
@@ -17,6 +18,12 @@ void CallList::Invoke(const nlohmann::json& value) const {
     }
   }
   _listeners.Invoke();
+}
+
+bool CallList::SwitchOffCall(size_t index) {
+  if (index >= _calls.size()) return false;
+  _calls[index].off = true;
+  return true;
 }
 
 bool FieldCodec<CallList>::Read(const nlohmann::json& j, CallList& out, FieldReader& r) {

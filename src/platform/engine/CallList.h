@@ -5,7 +5,8 @@
 // A target that names only an object takes the object's own "SetActive".
 // Code can add listeners too; they run after the wired calls. A list invoked
 // with a value (a toggle's state, a slider's value) hands it to every call
-// that has no "arg" of its own.
+// that has no "arg" of its own. A wired call can be switched off and stays
+// in the list.
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@ public:
     Ref<Component> component;  // empty when the target names only an object
     std::string call;
     nlohmann::json arg;
+    bool off = false;  // switched off: kept in the list, never invoked
   };
 
   void Invoke() const { Invoke(nlohmann::json()); }
@@ -33,6 +35,8 @@ public:
   int AddListener(std::function<void()> listener) { return _listeners.Add(std::move(listener)); }
   void RemoveListener(int token) { _listeners.Remove(token); }
   void AddCall(Call call) { _calls.push_back(std::move(call)); }
+  // Switches the wired call at `index` off for good; false when there is none.
+  bool SwitchOffCall(size_t index);
   const std::vector<Call>& calls() const { return _calls; }
   size_t Count() const { return _calls.size() + _listeners.Count(); }
 

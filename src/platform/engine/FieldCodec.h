@@ -35,7 +35,8 @@ class StructRegistry {
 public:
   static StructRegistry& Get();
   std::vector<StructField>* Find(std::type_index type);
-  std::vector<StructField>& Add(std::type_index type) { return _structs[type]; }
+  // A struct registered twice stops the program, as a component type does.
+  std::vector<StructField>& Add(std::type_index type, const std::string& name);
 
 private:
   std::unordered_map<std::type_index, std::vector<StructField>> _structs;

@@ -20,6 +20,9 @@ public:
   }
 
   T* Get() const { return _handle.index && Object::Resolve(_handle) ? _target : nullptr; }
+  // The target seen through an interface it implements, or null. Works where
+  // T is only declared, so lower layers reach a service by its interface.
+  template <class I> I* As() const { return _handle.index ? dynamic_cast<I*>(Object::Resolve(_handle)) : nullptr; }
   T* operator->() const { return Get(); }
   T& operator*() const { return *Get(); }
   explicit operator bool() const { return Get() != nullptr; }

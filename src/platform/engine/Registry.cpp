@@ -1,5 +1,8 @@
 #include "platform/engine/Registry.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneScript.h"
 #include "platform/services/Log.h"
@@ -9,6 +12,12 @@ namespace hush {
 Registry& Registry::Get() {
   static Registry registry;
   return registry;
+}
+
+void Registry::Refuse(const std::string& what) {
+  std::fprintf(stderr, "hush: registration error: %s\n", what.c_str());
+  std::fflush(stderr);
+  std::abort();
 }
 
 const TypeInfo* Registry::Find(const std::string& name) const {
@@ -73,6 +82,15 @@ std::vector<const TypeInfo*> Registry::AllTypes() const {
 StructRegistry& StructRegistry::Get() {
   static StructRegistry registry;
   return registry;
+}
+
+std::vector<StructField>& StructRegistry::Add(std::type_index type, const std::string& name) {
+  auto [it, added] = _structs.try_emplace(type);
+  if (!added) {
+    std::fprintf(stderr, "hush: registration error: the struct '%s' is registered twice\n", name.c_str());
+    std::abort();
+  }
+  return it->second;
 }
 
 std::vector<StructField>* StructRegistry::Find(std::type_index type) {

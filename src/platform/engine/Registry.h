@@ -3,11 +3,16 @@
 // operations callable by name. The scene loader, button wiring, wired call
 // lists, SendMessage, the headless runner and the inspector all use it.
 //
+// Registration is explicit. A component's source file describes it:
 //   HUSH_REGISTER(Door) {
 //     type.Base<SceneScript>();
 //     type.Field("easeTime", &Door::easeTime);
 //     type.Op("OpenDoor", &Door::OpenDoor);
 //   }
+// and its subsystem's registration function lists it with one line:
+//   void RegisterDoors(Registry& registry) { HUSH_ADD(registry, Door); ... }
+// A name or a type registered twice stops the program: the second entry would
+// silently replace the first under one of its two keys.
 #include <functional>
 #include <memory>
 #include <string>
@@ -49,6 +54,9 @@ public:
   static Registry& Get();
 
   template <class T> void Add(const std::string& name, void (*describe)(TypeBuilder<T>&));
+  // Adds fields or operations to a type registered earlier (a subsystem
+  // giving the hub its typed service); stops the program if there is none.
+  template <class T> TypeBuilder<T> Extend();
 
   const TypeInfo* Find(const std::string& name) const;
   const TypeInfo* Find(std::type_index type) const;
@@ -70,6 +78,9 @@ public:
   std::vector<const TypeInfo*> AllTypes() const;
 
 private:
+  // Reports a duplicate or missing registration and stops: a programming error.
+  [[noreturn]] static void Refuse(const std::string& what);
+
   std::unordered_map<std::string, std::unique_ptr<TypeInfo>> _byName;
   std::unordered_map<std::type_index, TypeInfo*> _byType;
 };
@@ -138,6 +149,9 @@ private:
 
 template <class T>
 void Registry::Add(const std::string& name, void (*describe)(TypeBuilder<T>&)) {
+  if (_byName.count(name)) Refuse("the type name '" + name + "' is registered twice");
+  if (auto it = _byType.find(typeid(T)); it != _byType.end())
+    Refuse("the class of '" + name + "' is already registered as '" + it->second->name + "'");
   auto info = std::make_unique<TypeInfo>();
   info->name = name;
   info->type = typeid(T);
@@ -147,6 +161,13 @@ void Registry::Add(const std::string& name, void (*describe)(TypeBuilder<T>&)) {
   describe(builder);
   _byType[typeid(T)] = info.get();
   _byName[name] = std::move(info);
+}
+
+template <class T>
+TypeBuilder<T> Registry::Extend() {
+  auto it = _byType.find(typeid(T));
+  if (it == _byType.end()) Refuse(std::string("extending a type that is not registered: ") + typeid(T).name());
+  return TypeBuilder<T>(*it->second);
 }
 
 template <class S>
@@ -184,17 +205,34 @@ T* RefTarget::As() const {
 
 }  // namespace hush
 
+// Describes a component type; the function it defines, HushRegister_<Type>,
+// is called through HUSH_ADD from the subsystem's registration function.
 #define HUSH_REGISTER(Type)                                                                  \
   static void HushDescribe_##Type(::hush::TypeBuilder<Type>& type);                          \
-  [[maybe_unused]] static const bool hushRegistered_##Type =                                 \
-      (::hush::Registry::Get().Add<Type>(#Type, &HushDescribe_##Type), true);                \
+  void HushRegister_##Type(::hush::Registry& registry) {                                     \
+    registry.Add<Type>(#Type, &HushDescribe_##Type);                                         \
+  }                                                                                          \
   static void HushDescribe_##Type([[maybe_unused]] ::hush::TypeBuilder<Type>& type)
 
+// Describes a plain data struct read inside components (HUSH_ADD_STRUCT lists it).
 #define HUSH_STRUCT(Type)                                                                    \
   static void HushDescribeStruct_##Type(::hush::StructBuilder<Type>& s);                     \
-  [[maybe_unused]] static const bool hushStructRegistered_##Type = [] {                      \
-    ::hush::StructBuilder<Type> b(::hush::StructRegistry::Get().Add(typeid(Type)));          \
+  void HushRegisterStruct_##Type(::hush::Registry&) {                                        \
+    ::hush::StructBuilder<Type> b(::hush::StructRegistry::Get().Add(typeid(Type), #Type));   \
     HushDescribeStruct_##Type(b);                                                            \
-    return true;                                                                             \
-  }();                                                                                       \
+  }                                                                                          \
   static void HushDescribeStruct_##Type([[maybe_unused]] ::hush::StructBuilder<Type>& s)
+
+// One line per registered thing in a subsystem's registration function. The
+// declaration sits inside the line, so the list needs no headers; a misspelt
+// name fails at link time. Use them inside namespace hush.
+#define HUSH_ADD(registry, Type)                  \
+  do {                                            \
+    void HushRegister_##Type(::hush::Registry&);  \
+    HushRegister_##Type(registry);                \
+  } while (false)
+#define HUSH_ADD_STRUCT(registry, Type)                 \
+  do {                                                  \
+    void HushRegisterStruct_##Type(::hush::Registry&);  \
+    HushRegisterStruct_##Type(registry);                \
+  } while (false)

@@ -1,11 +1,15 @@
 #pragma once
 // Process-wide static fields of game classes survive scene loads on purpose.
-// Each class that has them registers a reset so tests can start clean:
+// Each class that has them describes a reset so tests can start clean:
 //   HUSH_STATIC_RESET(KeyManager) { KeyManager::keyHave = false; }
+// and its subsystem's registration function lists it:
+//   HUSH_ADD_RESET(registry, KeyManager);
 #include <functional>
 #include <vector>
 
 namespace hush {
+
+class Registry;
 
 class StaticState {
 public:
@@ -25,6 +29,13 @@ private:
 
 #define HUSH_STATIC_RESET(Name)                                                   \
   static void HushResetStatics_##Name();                                          \
-  [[maybe_unused]] static const bool hushStaticReset_##Name =                     \
-      (::hush::StaticState::Register(&HushResetStatics_##Name), true);            \
+  void HushRegisterReset_##Name(::hush::Registry&) {                              \
+    ::hush::StaticState::Register(&HushResetStatics_##Name);                      \
+  }                                                                               \
   static void HushResetStatics_##Name()
+
+#define HUSH_ADD_RESET(registry, Name)                 \
+  do {                                                 \
+    void HushRegisterReset_##Name(::hush::Registry&);  \
+    HushRegisterReset_##Name(registry);                \
+  } while (false)

@@ -11,7 +11,7 @@
 #include "platform/kit/BreakableProp.h"
 #include "platform/kit/HealthComponent.h"
 #include "platform/kit/HitReceiver.h"
-#include "platform/kit/InventoryLink.h"
+#include "platform/kit/WeaponInventory.h"
 #include "platform/kit/PlayerAvatar.h"
 #include "platform/kit/PlayerInput.h"
 #include "platform/kit/PlayerWalker.h"
@@ -87,8 +87,8 @@ bool KitWeapon::MayAttackNow() const {
 }
 
 bool KitWeapon::InventorySwitching() const {
-  Component* inventory = InventoryLink::Find();
-  return inventory && InventoryLink::ReadBool(*inventory, "switching");
+  const WeaponInventory* inventory = WeaponInventory::Find();
+  return inventory && inventory->IsSwitching();
 }
 
 Routine KitWeapon::Swing() {

@@ -4,6 +4,7 @@
 #include "platform/engine/FieldReader.h"
 #include "platform/engine/Registry.h"
 #include "platform/kit/PlayerInput.h"
+#include "platform/kit/Usable.h"
 #include "platform/kit/WeaponPickupItem.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -56,8 +57,8 @@ bool PlayerUse::UseAimedObject() {
 }
 
 bool PlayerUse::UseObject(GameObject& object) {
-  if (Component* usable = FindUsable(object)) {
-    Registry::Get().Call(*usable, "Use", nullptr);
+  if (Usable* usable = UsableOf(FindUsable(object))) {
+    usable->Use();
     return true;
   }
   if (auto* pickUp = object.GetComponent<WeaponPickupItem>(); pickUp && pickUp->isActiveAndEnabled())
@@ -76,11 +77,10 @@ bool PlayerUse::UsePath(std::string reference) {
   return UseObject(*object);
 }
 
-// One item per object: the first component registered as usable.
+// One item per object: the first usable component.
 Component* PlayerUse::FindUsable(const GameObject& object) {
-  const Registry& registry = Registry::Get();
   for (const auto& c : object.components())
-    if (c->isActiveAndEnabled() && registry.IsA(*c, USABLE_TYPE)) return c.get();
+    if (c->isActiveAndEnabled() && UsableOf(c.get())) return c.get();
   return nullptr;
 }
 
@@ -106,7 +106,8 @@ void PlayerUse::Aim() {
 
 void PlayerUse::ShowMarkers() {
   Component* usable = _aimedUsable.Get();
-  const bool ladder = usable && Registry::Get().IsA(*usable, LADDER_TYPE);
+  const Usable* item = UsableOf(usable);
+  const bool ladder = item && item->IsLadder();
   const bool unlocked = ladder && ladderUnlocked && ladderUnlocked();
   ShowMarker(useMarker, usable && !ladder);
   ShowMarker(ladderMarker, ladder && unlocked);

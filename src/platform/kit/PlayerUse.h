@@ -1,16 +1,16 @@
 #pragma once
 // PlayerUse: the use action, on the player's camera. Every frame it looks for
 // the object under the crosshair within reach, shows the matching aim marker
-// and, on a press of "use", uses that object once: the first component on it
-// registered as a "UsableItem" gets its "Use" operation called, otherwise a
-// weapon pick-up there is taken. The ladder ("LadderUp") shows the ladder
-// marker or the locked-ladder marker, as the game's ladderUnlocked hook says.
-//
-// Usable items are game code; the kit finds them through the registry only.
+// and, on a press of "use", uses that object once: the first enabled
+// component on it that is Usable (platform/kit/Usable.h) gets Use(),
+// otherwise a weapon pick-up there is taken. The ladder (IsLadder) shows the
+// ladder marker or the locked-ladder marker, as the game's ladderUnlocked hook
+// says.
 #include <functional>
 #include <string>
 
 #include "platform/engine/SceneScript.h"
+#include "platform/kit/Usable.h"
 
 namespace hush {
 
@@ -20,9 +20,6 @@ class PlayerInput;
 
 class PlayerUse : public SceneScript {
 public:
-  static constexpr const char* USABLE_TYPE = "UsableItem";
-  static constexpr const char* LADDER_TYPE = "LadderUp";
-
   // --- lifecycle -------------------------------------------------------------
   void Awake() override;
   void Update() override;
@@ -42,6 +39,7 @@ public:
   // The usable item under the crosshair, or null.
   Component* aimedUsable() const { return _aimedUsable.Get(); }
   static Component* FindUsable(const GameObject& object);
+  static Usable* UsableOf(Component* item) { return dynamic_cast<Usable*>(item); }
 
   // --- scene-set fields ----------------------------------------------------------
   float reach = 2.5f;

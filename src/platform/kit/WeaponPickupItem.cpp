@@ -6,8 +6,8 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Registry.h"
-#include "platform/kit/InventoryLink.h"
 #include "platform/kit/KitWeapon.h"
+#include "platform/kit/WeaponInventory.h"
 #include "platform/physics/Collider.h"
 
 namespace hush {
@@ -19,7 +19,7 @@ void WeaponPickupItem::OnTriggerEnter(Collider& other) {
 bool WeaponPickupItem::PickUp() {
   if (_taken) return false;
   _taken = true;
-  if (Component* inventory = InventoryLink::Find()) HandOver(*inventory);
+  if (WeaponInventory* inventory = WeaponInventory::Find()) HandOver(*inventory);
   if (pickUpSound)
     if (GameObject* player = FindWithTag("Player"))
       if (auto* source = player->GetComponent<AudioSource>()) source->PlayOneShot(pickUpSound);
@@ -30,35 +30,33 @@ bool WeaponPickupItem::PickUp() {
 
 // The buttons come first so the touch player can attack with the very first
 // weapon taken; the select buttons only make sense from the second one on.
-void WeaponPickupItem::HandOver(Component& inventory) {
-  InventoryLink::Call(inventory, "ShowMobileActionButtons");
-  if (InventoryLink::ReadInt(inventory, "totalWeapons") > 0)
-    InventoryLink::Call(inventory, "ShowMobileSelectButtons");
+void WeaponPickupItem::HandOver(WeaponInventory& inventory) {
+  inventory.ShowMobileActionButtons();
+  if (inventory.TotalWeapons() > 0) inventory.ShowMobileSelectButtons();
   KitWeapon* entry = FindEntry(inventory, weaponNumber);
   if (!entry) return;
   DropToMakeRoom(inventory, *entry);
   entry->haveWeapon = true;
   if (ammoAmount > 0) entry->ammo = entry->maxAmmo > 0 ? std::min(entry->ammo + ammoAmount, entry->maxAmmo)
                                                        : entry->ammo + ammoAmount;
-  InventoryLink::Call(inventory, "SelectWeapon", weaponNumber);
-  InventoryLink::Call(inventory, "UpdateTotalWeapons");
+  inventory.SelectNumber(weaponNumber);
+  inventory.UpdateTotalWeapons();
 }
 
-KitWeapon* WeaponPickupItem::FindEntry(Component& inventory, int number) {
-  for (KitWeapon* weapon : inventory.gameObject().GetComponentsInChildren<KitWeapon>(true))
+KitWeapon* WeaponPickupItem::FindEntry(WeaponInventory& inventory, int number) {
+  for (KitWeapon* weapon : inventory.component().gameObject().GetComponentsInChildren<KitWeapon>(true))
     if (weapon->weaponNumber == number) return weapon;
   return nullptr;
 }
 
 // A full inventory trades the entry in hand for the new one.
-void WeaponPickupItem::DropToMakeRoom(Component& inventory, const KitWeapon& entry) {
+void WeaponPickupItem::DropToMakeRoom(WeaponInventory& inventory, const KitWeapon& entry) {
   if (entry.haveWeapon || !entry.addsToTotalWeapons) return;
-  const int maxWeapons = InventoryLink::ReadInt(inventory, "maxWeapons", 10);
-  if (InventoryLink::ReadInt(inventory, "totalWeapons") < maxWeapons) return;
-  const int current = InventoryLink::ReadInt(inventory, "currentWeapon");
+  if (inventory.TotalWeapons() < inventory.MaxWeapons()) return;
+  const int current = inventory.CurrentWeapon();
   KitWeapon* inHand = FindEntry(inventory, current);
   if (current != 0 && inHand && inHand->droppable && !inHand->doNotDrop)
-    InventoryLink::Call(inventory, "DropWeapon", current);
+    inventory.DropNumber(current);
 }
 
 HUSH_REGISTER(WeaponPickupItem) {

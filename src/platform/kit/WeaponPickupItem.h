@@ -14,6 +14,7 @@ namespace hush {
 class AudioClip;
 class Collider;
 class KitWeapon;
+class WeaponInventory;
 
 class WeaponPickupItem : public SceneScript {
 public:
@@ -36,9 +37,9 @@ public:
   CallList onPicked;
 
 private:
-  void HandOver(Component& inventory);
-  static KitWeapon* FindEntry(Component& inventory, int number);
-  void DropToMakeRoom(Component& inventory, const KitWeapon& entry);
+  void HandOver(WeaponInventory& inventory);
+  static KitWeapon* FindEntry(WeaponInventory& inventory, int number);
+  void DropToMakeRoom(WeaponInventory& inventory, const KitWeapon& entry);
 
   bool _taken = false;
 };

@@ -81,6 +81,7 @@ bool NavMesh::Build(const NavTriangles& solids, const NavMeshSettings& settings,
   _query.reset();
   _mesh.reset();
   _settings = settings;
+  ++_generation;
   if (solids.count() == 0) {
     error = "no solid geometry to walk on";
     return false;
@@ -230,23 +231,23 @@ bool NavMesh::FindPath(Vector3 from, Vector3 to, std::vector<Vector3>& corners) 
   return !corners.empty();
 }
 
-Vector3 NavMesh::MoveAlongSurface(Vector3 from, Vector3 to) const {
-  Vector3 start;
-  const dtPolyRef ref = NearestPolygon(from, 2 * _settings.agentHeight, start);
-  if (!ref) return from;
-  const float s[3] = {start.x, start.y, start.z};
+NavPoint NavMesh::MoveAlongSurface(NavPoint from, Vector3 to) const {
+  if (!from.polygon) from.polygon = NearestPolygon(from.position, 2 * _settings.agentHeight, from.position);
+  if (!from.polygon || !_mesh->isValidPolyRef(from.polygon)) return {from.position, 0};
+  const float s[3] = {from.position.x, from.position.y, from.position.z};
   const float e[3] = {to.x, to.y, to.z};
   dtQueryFilter filter;
   float result[3];
   dtPolyRef visited[16];
   int visitedCount = 0;
-  if (dtStatusFailed(_query->moveAlongSurface(ref, s, e, &filter, result, visited, &visitedCount, 16)) ||
+  if (dtStatusFailed(_query->moveAlongSurface(from.polygon, s, e, &filter, result, visited, &visitedCount, 16)) ||
       visitedCount == 0)
-    return start;
+    return from;
   // moveAlongSurface keeps the height it started at; the floor may have risen or fallen.
+  const dtPolyRef end = visited[visitedCount - 1];
   float height = result[1];
-  if (dtStatusSucceed(_query->getPolyHeight(visited[visitedCount - 1], result, &height))) result[1] = height;
-  return FromFloats(result);
+  if (dtStatusSucceed(_query->getPolyHeight(end, result, &height))) result[1] = height;
+  return {FromFloats(result), end};
 }
 
 }  // namespace hush

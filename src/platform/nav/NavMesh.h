@@ -23,6 +23,13 @@ struct NavMeshSettings {
   float maxSlope = 45;       // degrees
 };
 
+// A place on the floor: the point, and the polygon of the mesh it lies in
+// (0 when not known yet), so walking on from it needs no search.
+struct NavPoint {
+  Vector3 position{};
+  unsigned int polygon = 0;
+};
+
 // Solid triangles: three corners each, in world space.
 struct NavTriangles {
   std::vector<Vector3> vertices;
@@ -43,6 +50,8 @@ class NavMesh {
   // Replaces the mesh; false (and `error` saying why) leaves it empty.
   bool Build(const NavTriangles& solids, const NavMeshSettings& settings, std::string& error);
   bool empty() const { return !_query; }
+  // Counts the builds: a NavPoint from an earlier one means nothing.
+  int generation() const { return _generation; }
   int polygonCount() const;
 
   // --- queries ---------------------------------------------------------------------
@@ -54,8 +63,9 @@ class NavMesh {
   // end or, when `to` cannot be reached, with the nearest reachable point.
   bool FindPath(Vector3 from, Vector3 to, std::vector<Vector3>& corners) const;
   // Walks from `from` towards `to` over the floor, sliding along its edges
-  // instead of leaving it, and returns where it ends up (on the floor).
-  Vector3 MoveAlongSurface(Vector3 from, Vector3 to) const;
+  // instead of leaving it, and returns where it ends up (on the floor). A
+  // start without its polygon is first snapped to the floor; off it, nothing moves.
+  NavPoint MoveAlongSurface(NavPoint from, Vector3 to) const;
 
  private:
   struct Deleter {
@@ -67,6 +77,7 @@ class NavMesh {
   std::unique_ptr<dtNavMesh, Deleter> _mesh;
   std::unique_ptr<dtNavMeshQuery, Deleter> _query;
   NavMeshSettings _settings;
+  int _generation = 0;
 };
 
 }  // namespace hush

@@ -4,7 +4,6 @@
 #include "platform/engine/Registry.h"
 #include "platform/engine/Transform.h"
 #include "platform/math/Mathf.h"
-#include "platform/nav/NavMesh.h"
 #include "platform/nav/NavSystem.h"
 
 namespace hush {
@@ -91,9 +90,15 @@ void NavMeshAgent::Step(const NavMesh& mesh, float dt) {
       budget = 0;
     }
   }
-  const Vector3 onFloor = mesh.MoveAlongSurface(feet, goal);
-  _velocity = (onFloor - feet) / dt;
-  transform().SetPosition(onFloor + Vector3{0, baseOffset, 0});
+  // The last step's polygon saves a search, unless someone else moved the body
+  // (or the mesh was made anew) since.
+  const Vector3 moved = feet - _onFloor.position;
+  if (_meshGeneration != mesh.generation() || Vector3{moved.x, 0, moved.z}.SqrMagnitude() > 1e-4f) _onFloor = {feet, 0};
+  _meshGeneration = mesh.generation();
+  const Vector3 from = _onFloor.polygon ? _onFloor.position : feet;
+  _onFloor = mesh.MoveAlongSurface(_onFloor, goal);
+  _velocity = (_onFloor.position - from) / dt;
+  transform().SetPosition(_onFloor.position + Vector3{0, baseOffset, 0});
   Turn(_velocity, dt);
 }
 

@@ -8,10 +8,10 @@
 
 #include "platform/engine/Component.h"
 #include "platform/math/Vector3.h"
+#include "platform/nav/NavMesh.h"
 
 namespace hush {
 
-class NavMesh;
 class Transform;
 
 class NavMeshAgent : public Component {
@@ -57,6 +57,8 @@ class NavMeshAgent : public Component {
   size_t _next = 0;
   Vector3 _destination{};
   Vector3 _velocity{};
+  NavPoint _onFloor;  // where the feet stood after the last step
+  int _meshGeneration = -1;
   bool _hasPath = false;
   bool _complete = false;
   int _waypoint = -1;

@@ -1,6 +1,7 @@
 // A run of the real building through hush-sim with the time scale up: the
 // tank drains to the warning and to empty, the player crawls, a fuel can fills
-// it, and after a second drain-down a (simulated) advertisement does.
+// it, and after a second drain-down the simulated advertising SDK does: a
+// skipped advertisement first (the failed dialog), then a watched one.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,7 +19,7 @@ constexpr const char* HIDDEN = "@/HUD/Fuel/RefuelNow.active";
 
 class FuelRunTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { run = RunGameScenario("tests/e2e/fuel/fuel_scenario.json", {"--seconds", "45"}); }
+  static void SetUpTestSuite() { run = RunGameScenario("tests/e2e/fuel/fuel_scenario.json", {"--seconds", "55"}); }
 
   // How far the player walked forward in the two seconds from t.
   static double Walked(double t) {
@@ -62,13 +63,20 @@ TEST_F(FuelRunTest, AFuelCanFillsTheTankAndIsGone) {
   EXPECT_EQ(run.DumpAt("@/Floor3/FuelCan1/Model.active", 189), false);
 }
 
-TEST_F(FuelRunTest, AnAdvertisementRefuelsTheSecondEmptyTank) {
+TEST_F(FuelRunTest, ASkippedAdvertisementShowsTheFailedDialogAndChangesNothing) {
   EXPECT_EQ(run.DumpAt(EMPTY, 380), true);
-  EXPECT_EQ(run.DumpAt(SPEED, 380), 0.05);
-  EXPECT_GT(run.DumpAt(FUEL, 389).get<double>(), 0.9);
-  EXPECT_EQ(run.DumpAt(EMPTY, 389), false);
-  EXPECT_EQ(run.DumpAt(SPEED, 389), 1.0);
-  EXPECT_EQ(run.DumpAt(HIDDEN, 389), true);
+  EXPECT_EQ(run.DumpAt("@/HUD/Fuel/FailedDialog/Panel.active", 389), true);
+  EXPECT_EQ(run.DumpAt(FUEL, 389), 0.0);
+  EXPECT_EQ(run.DumpAt(SPEED, 389), 0.05);
+  EXPECT_EQ(run.DumpAt("@/HUD/Fuel/FailedDialog/Panel.active", 390), false);
+  EXPECT_EQ(run.DumpAt(EMPTY, 390), true) << "closing the dialog brings the empty panel back";
+}
+
+TEST_F(FuelRunTest, AWatchedAdvertisementRefuelsTheEmptyTank) {
+  EXPECT_GT(run.DumpAt(FUEL, 399).get<double>(), 0.95);
+  EXPECT_EQ(run.DumpAt(EMPTY, 399), false);
+  EXPECT_EQ(run.DumpAt(SPEED, 399), 1.0);
+  EXPECT_EQ(run.DumpAt(HIDDEN, 399), true);
 }
 
 }  // namespace

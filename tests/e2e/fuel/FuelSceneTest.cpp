@@ -4,12 +4,26 @@
 #include "fuel/FuelHud.h"
 #include "fuel/FuelService.h"
 #include "platform/engine/SceneFile.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/TouchLookArea.h"
 #include "platform/kit/PlayerWalker.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "superhit/IRewardAds.h"
 #include "support/SimProcess.h"
 #include "support/SimWorld.h"
 
 namespace hush {
 namespace {
+
+// Grants every advertisement at once and counts the requests.
+struct CountedAds : IRewardAds {
+  void ShowRewardAd(OnComplete onComplete) override {
+    ++requests;
+    onComplete(true);
+  }
+  int requests = 0;
+};
 
 class FuelSceneTest : public SimWorld {
  protected:
@@ -17,6 +31,14 @@ class FuelSceneTest : public SimWorld {
     SceneFile::InstallLoader();
     ASSERT_TRUE(engine.sceneManager().LoadScene((SourceDir() / "assets/scenes/game.json").string()));
     Step(2);
+  }
+  // A finger (or the mouse in pointer mode) taps the middle of a HUD element.
+  void Tap(const std::string& path) {
+    const Vector2 centre = Path(path).GetComponent<RectTransform>()->ScreenRect().center();
+    InputSystem::PointerDown(0, centre);
+    Step(1);
+    InputSystem::PointerUp(0, centre);
+    Step(1);
   }
   GameObject& Path(const std::string& path) {
     GameObject* object = engine.FindPath(path);
@@ -43,6 +65,29 @@ TEST_F(FuelSceneTest, TheSecondLoadOfTheBuildingHasTheOnlyHudThatReacts) {
   EXPECT_TRUE(Path("HUD/Fuel/EmptyPanel").activeSelf());
   EXPECT_FALSE(Path("HUD/Fuel/RefuelNow").activeSelf());
   EXPECT_EQ(FindWithTag("Player")->GetComponent<PlayerWalker>()->moveSpeedMult, 0.05f);
+}
+
+// The desktop's touch overlay lies above the HUD and turns the view with any
+// drag that starts on no other control; the fuel HUD's buttons still get theirs.
+TEST_F(FuelSceneTest, TheRefuelButtonsTakeATapUnderTheTouchOverlay) {
+  LoadGame();
+  GameObject& overlay = Make("Overlay");
+  overlay.AddComponent<Canvas>().sortingOrder = 50;
+  overlay.AddComponent<TouchLookArea>();
+  Tap("HUD/Fuel/RefuelNow");
+  EXPECT_TRUE(Path("HUD/Fuel/NowPanel").activeSelf());
+  Tap("HUD/Fuel/NowPanel/LaterButton");
+  EXPECT_FALSE(Path("HUD/Fuel/NowPanel").activeSelf());
+  FuelService::ConsumeSeconds(179.9f);
+  Step(30);
+  ASSERT_TRUE(Path("HUD/Fuel/EmptyPanel").activeSelf());
+  auto ads = std::make_unique<CountedAds>();
+  const CountedAds& asked = *ads;
+  Path("HUD/Fuel").GetComponent<FuelHud>()->UseRewardAds(std::move(ads));
+  Tap("HUD/Fuel/EmptyPanel/RefuelButton");
+  EXPECT_EQ(asked.requests, 1);
+  EXPECT_GT(FuelService::Fuel01(), 0.999f) << "full, less the frame since";
+  EXPECT_FALSE(Path("HUD/Fuel/EmptyPanel").activeSelf());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/TestTypes.h"
 #include "support/SimTraceLines.h"
 #include "app/sim/SimRunner.h"
 #include "core/UsableItem.h"
@@ -26,7 +27,7 @@ class Dice : public SceneScript {
   }
 };
 
-HUSH_REGISTER(Dice) { type.Base<SceneScript>(); }
+HUSH_TEST_REGISTER(Dice) { type.Base<SceneScript>(); }
 
 // Logs the frames on which the "yell" action goes down and up.
 class YellWatcher : public SceneScript {
@@ -37,7 +38,7 @@ class YellWatcher : public SceneScript {
   }
 };
 
-HUSH_REGISTER(YellWatcher) { type.Base<SceneScript>(); }
+HUSH_TEST_REGISTER(YellWatcher) { type.Base<SceneScript>(); }
 
 // Something the player can use, as game items are.
 class TestLever : public UsableItem {
@@ -45,7 +46,7 @@ class TestLever : public UsableItem {
   void Use() override { Log::Info("lever used"); }
 };
 
-HUSH_REGISTER(TestLever) { type.Base<UsableItem>(); }
+HUSH_TEST_REGISTER(TestLever) { type.Base<UsableItem>(); }
 
 namespace {
 

@@ -1,6 +1,7 @@
 // Fields and operations by name: what the loader, button wiring and SendMessage use.
 #include <gtest/gtest.h>
 
+#include "support/TestTypes.h"
 #include "platform/engine/CallList.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Registry.h"
@@ -39,12 +40,12 @@ public:
 
 class QuietSpeaker : public Speaker {};
 
-HUSH_STRUCT(Rules) {
+HUSH_TEST_STRUCT(Rules) {
   s.Field("neighbor", &Rules::neighbor);
   s.Field("prop", &Rules::prop);
 }
 
-HUSH_REGISTER(Speaker) {
+HUSH_TEST_REGISTER(Speaker) {
   type.Base<SceneScript>();
   type.Field("volume", &Speaker::volume);
   type.Field("pitch", &Speaker::pitch);
@@ -60,9 +61,9 @@ HUSH_REGISTER(Speaker) {
   type.Op("Louder", &Speaker::Louder);
 }
 
-HUSH_REGISTER(QuietSpeaker) { type.Base<Speaker>(); }
+HUSH_TEST_REGISTER(QuietSpeaker) { type.Base<Speaker>(); }
 
-HUSH_STATIC_RESET(Speaker) { Speaker::shouts = 0; }
+HUSH_TEST_STATIC_RESET(Speaker) { Speaker::shouts = 0; }
 
 namespace {
 
@@ -165,11 +166,41 @@ TEST_F(RegistryTest, WiredCallListsCallOperationsAndSetActive) {
   EXPECT_NE(error.find("no operation 'Fly'"), std::string::npos) << error;
 }
 
+TEST_F(RegistryTest, ASwitchedOffCallStaysListedAndIsSkipped) {
+  Speaker& other = GameObject::Create("Other").AddComponent<Speaker>();
+  ASSERT_TRUE(Set(speaker, "onShout", json::array({{{"target", "@/Other:Speaker"}, {"call", "GoLift"}, {"arg", 5}},
+                                                   {{"target", "@/Other:Speaker"}, {"call", "Broke"}}})));
+  EXPECT_TRUE(speaker.onShout.SwitchOffCall(0));
+  EXPECT_FALSE(speaker.onShout.SwitchOffCall(2));
+  speaker.onShout.Invoke();
+  EXPECT_EQ(other.lastFloor, 0);
+  EXPECT_EQ(other.heard, 1);
+  EXPECT_EQ(speaker.onShout.Count(), 2u);
+}
+
 TEST_F(RegistryTest, StaticStateSurvivesUntilReset) {
   Speaker::shouts = 4;
   EXPECT_EQ(Speaker::shouts, 4);
   StaticState::ResetAll();
   EXPECT_EQ(Speaker::shouts, 0);
+}
+
+// --- registering twice ---------------------------------------------------------------
+
+class Twin : public SceneScript {};
+class OtherTwin : public SceneScript {};
+
+// A second entry under one name would replace the first by name while the
+// by-type table kept pointing at the freed one, so the program stops instead.
+TEST(RegistryDeathTest, ANameOrAClassRegisteredTwiceStopsTheProgram) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  auto describe = +[](TypeBuilder<Twin>&) {};
+  EXPECT_DEATH(Registry::Get().Add<Twin>("Speaker", describe), "the type name 'Speaker' is registered twice");
+  EXPECT_DEATH(Registry::Get().Add<Speaker>("Shouter", +[](TypeBuilder<Speaker>&) {}),
+               "the class of 'Shouter' is already registered as 'Speaker'");
+  EXPECT_DEATH(StructRegistry::Get().Add(typeid(Rules), "Rules"), "the struct 'Rules' is registered twice");
+  EXPECT_DEATH(Registry::Get().Extend<OtherTwin>(), "extending a type that is not registered");
+  EXPECT_EQ(Registry::Get().Find("Speaker")->type, typeid(Speaker)) << "the first entry stands";
 }
 
 }  // namespace

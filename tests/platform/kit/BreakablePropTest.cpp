@@ -2,6 +2,7 @@
 // when the game's after-break steps run.
 #include <gtest/gtest.h>
 
+#include "support/TestTypes.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Registry.h"
 #include "platform/kit/BreakableProp.h"
@@ -23,7 +24,7 @@ class BrokeCounter : public SceneScript {
   }
 };
 
-HUSH_REGISTER(BrokeCounter) {
+HUSH_TEST_REGISTER(BrokeCounter) {
   type.Base<SceneScript>();
   type.Op("Broke", &BrokeCounter::Broke);
 }

@@ -1,6 +1,7 @@
 // A kit character's health: wounds, the knock-out and who hears of it, in which order.
 #include <gtest/gtest.h>
 
+#include "support/TestTypes.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Registry.h"
 #include "platform/kit/HealthComponent.h"
@@ -19,7 +20,7 @@ class DeathListener : public SceneScript {
   void Record() { g_heard.push_back("onDie"); }
 };
 
-HUSH_REGISTER(DeathListener) {
+HUSH_TEST_REGISTER(DeathListener) {
   type.Base<SceneScript>();
   type.Op("Record", &DeathListener::Record);
 }

@@ -2,32 +2,31 @@
 
 #include "KitWorld.h"
 #include "platform/engine/Registry.h"
+#include "platform/kit/Usable.h"
 #include "platform/kit/WeaponPickupItem.h"
 #include "platform/ui/Image.h"
 
 namespace hush {
 namespace {
 
-// Stand-ins for the game's usable items, known to the kit only by their
-// registered names, as the real ones are.
-class FakeUsable : public SceneScript {
+// Stand-ins for the game's usable items, known to the kit only through its
+// Usable interface, as the real ones are.
+class FakeUsable : public SceneScript, public Usable {
 public:
-  virtual void Use() { ++uses; }
+  void Use() override { ++uses; }
   int uses = 0;
 };
 class FakeLadder : public FakeUsable {
 public:
   void Use() override { ++climbs; }
+  bool IsLadder() const override { return true; }
   int climbs = 0;
 };
 class NotUsable : public SceneScript {};
 
 const bool registered = [] {
-  Registry::Get().Add<FakeUsable>("UsableItem", [](TypeBuilder<FakeUsable>& type) {
-    type.Base<SceneScript>();
-    type.Op("Use", &FakeUsable::Use);
-  });
-  Registry::Get().Add<FakeLadder>("LadderUp", [](TypeBuilder<FakeLadder>& type) { type.Base<FakeUsable>(); });
+  Registry::Get().Add<FakeUsable>("FakeUsable", [](TypeBuilder<FakeUsable>& type) { type.Base<SceneScript>(); });
+  Registry::Get().Add<FakeLadder>("FakeLadder", [](TypeBuilder<FakeLadder>& type) { type.Base<FakeUsable>(); });
   Registry::Get().Add<NotUsable>("NotUsable", [](TypeBuilder<NotUsable>& type) { type.Base<SceneScript>(); });
   return true;
 }();

@@ -3,22 +3,28 @@
 #include "KitWorld.h"
 #include "platform/engine/Registry.h"
 #include "platform/kit/KitWeapon.h"
+#include "platform/kit/WeaponInventory.h"
 #include "platform/kit/WeaponPickupItem.h"
 
 namespace hush {
 namespace {
 
 // The inventory is game code; this stand-in records what the pick-up asks of it.
-class FakeInventory : public SceneScript {
+class FakeInventory : public SceneScript, public WeaponInventory {
 public:
-  void ShowMobileActionButtons() { calls.push_back("ShowMobileActionButtons"); }
-  void ShowMobileSelectButtons() { calls.push_back("ShowMobileSelectButtons"); }
-  void SelectWeapon(int index) {
+  int CurrentWeapon() const override { return currentWeapon; }
+  int TotalWeapons() const override { return totalWeapons; }
+  int MaxWeapons() const override { return maxWeapons; }
+  bool IsSwitching() const override { return false; }
+  void ShowMobileActionButtons() override { calls.push_back("ShowMobileActionButtons"); }
+  void ShowMobileSelectButtons() override { calls.push_back("ShowMobileSelectButtons"); }
+  void SelectNumber(int index) override {
     calls.push_back("SelectWeapon " + std::to_string(index));
     currentWeapon = index;
   }
-  void DropWeapon(int index) { calls.push_back("DropWeapon " + std::to_string(index)); }
-  void UpdateTotalWeapons() {
+  void PrevWeapon() override { calls.push_back("PrevWeapon"); }
+  void DropNumber(int index) override { calls.push_back("DropWeapon " + std::to_string(index)); }
+  void UpdateTotalWeapons() override {
     calls.push_back("UpdateTotalWeapons");
     totalWeapons = 0;
     for (KitWeapon* w : gameObject().GetComponentsInChildren<KitWeapon>(true))
@@ -30,20 +36,6 @@ public:
   int currentWeapon = 0;
 };
 
-const bool registered = [] {
-  Registry::Get().Add<FakeInventory>("PlayerWeapons", [](TypeBuilder<FakeInventory>& type) {
-    type.Base<SceneScript>();
-    type.Field("totalWeapons", &FakeInventory::totalWeapons);
-    type.Field("maxWeapons", &FakeInventory::maxWeapons);
-    type.Field("currentWeapon", &FakeInventory::currentWeapon);
-    type.Op("ShowMobileActionButtons", &FakeInventory::ShowMobileActionButtons);
-    type.Op("ShowMobileSelectButtons", &FakeInventory::ShowMobileSelectButtons);
-    type.Op("SelectWeapon", &FakeInventory::SelectWeapon);
-    type.Op("DropWeapon", &FakeInventory::DropWeapon);
-    type.Op("UpdateTotalWeapons", &FakeInventory::UpdateTotalWeapons);
-  });
-  return true;
-}();
 
 class WeaponPickupItemTest : public KitWorld {
 protected:

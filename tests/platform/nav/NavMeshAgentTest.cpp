@@ -78,6 +78,18 @@ TEST_F(NavMeshAgentTest, TheBodyRidesBaseOffsetAboveTheFloorAndFollowsItsChanges
   EXPECT_NEAR(agent.nextPosition().y, 0, 0.03f);
 }
 
+TEST_F(NavMeshAgentTest, PutSomewhereElseItWalksOnFromThere) {
+  NavMeshAgent& agent = Agent({-3, 0, -3});
+  ASSERT_TRUE(agent.SetDestination({3, 0, -3}));
+  Seconds(0.5f);
+  agent.transform().SetPosition({-3, 0, 3});  // a scenario or a lift moves it
+  Step();
+  EXPECT_GT(agent.transform().position().z, 2.9f) << "no snapping back to where it was";
+  EXPECT_TRUE(agent.SetDestination({3, 0, 3}));
+  Seconds(4);
+  EXPECT_TRUE(agent.reached());
+}
+
 TEST_F(NavMeshAgentTest, AGoalOutOfReachLeadsAsNearAsTheFloorGoesButIsNotReached) {
   // A closed pen round the goal.
   Solid("North", {3, 1, 1.5f}, {3, 2, 0.3f});

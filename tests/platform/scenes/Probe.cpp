@@ -1,3 +1,4 @@
+#include "support/TestTypes.h"
 #include "Probe.h"
 
 #include "platform/engine/Registry.h"
@@ -10,7 +11,7 @@ void Probe::Awake() {
   ++awakes;
 }
 
-HUSH_REGISTER(Probe) {
+HUSH_TEST_REGISTER(Probe) {
   type.Base<SceneScript>();
   type.Field("count", &Probe::count);
   type.Field("speed", &Probe::speed);
@@ -23,7 +24,7 @@ HUSH_REGISTER(Probe) {
   type.Op("Poke", &Probe::Poke);
 }
 
-HUSH_REGISTER(Tally) {
+HUSH_TEST_REGISTER(Tally) {
   type.Base<SceneScript>();
   type.Field("total", &Tally::total);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/TestTypes.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Registry.h"
 #include "platform/engine/SceneScript.h"
@@ -29,7 +30,7 @@ public:
   std::vector<float> values;
 };
 
-HUSH_REGISTER(TweenProbe) {
+HUSH_TEST_REGISTER(TweenProbe) {
   type.Base<SceneScript>();
   type.Op("Began", &TweenProbe::Began);
   type.Op("Moved", &TweenProbe::Moved);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/TestTypes.h"
 #include "platform/engine/Registry.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
@@ -17,7 +18,7 @@ public:
   std::vector<float> levels;
 };
 
-HUSH_REGISTER(ValueProbe) {
+HUSH_TEST_REGISTER(ValueProbe) {
   type.Op("SetFlag", &ValueProbe::SetFlag);
   type.Op("SetLevel", &ValueProbe::SetLevel);
 }

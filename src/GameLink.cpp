@@ -1,2 +1,0 @@
-// Anchors the game library so it always has at least one object file.
-namespace hush { void GameLinkAnchor() {} }

@@ -1,0 +1,25 @@
+// The doors subsystem's registrations: one line per component type, data
+// struct and static reset (see platform/engine/Registry.h and StaticState.h).
+#include "platform/engine/Registry.h"
+#include "platform/engine/StaticState.h"
+
+namespace hush {
+
+void RegisterDoors([[maybe_unused]] Registry& registry) {
+  HUSH_ADD(registry, ClickOpenDoor);
+  HUSH_ADD(registry, DisableByTime);
+  HUSH_ADD(registry, DisableObjects);
+  HUSH_ADD(registry, Door);
+  HUSH_ADD(registry, DoorBell);
+  HUSH_ADD(registry, EnableAfterTime);
+  HUSH_ADD(registry, EnableObjects);
+  HUSH_ADD(registry, LayersSwitcher);
+  HUSH_ADD(registry, OpenDoor);
+  HUSH_ADD(registry, RotateDoor);
+  HUSH_ADD(registry, UnlockDoor);
+  HUSH_ADD_STRUCT(registry, RoomTimer);
+  HUSH_ADD_RESET(registry, EnableObjects);
+  HUSH_ADD_RESET(registry, RotateDoor);
+}
+
+}  // namespace hush

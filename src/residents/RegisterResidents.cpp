@@ -1,0 +1,46 @@
+// The residents subsystem's registrations: one line per component type, data
+// struct and static reset (see platform/engine/Registry.h and StaticState.h).
+#include "doors/DoorLinks.h"
+#include "platform/engine/Registry.h"
+#include "platform/kit/PlayerUse.h"
+#include "platform/engine/StaticState.h"
+
+namespace hush {
+
+void RegisterResidents(Registry& registry) {
+  HUSH_ADD(registry, Pee1);
+  HUSH_ADD(registry, ToiletButton);
+  HUSH_ADD(registry, TriggerCheckPee);
+  HUSH_ADD(registry, ActivateIezuits);
+  HUSH_ADD(registry, Bicycle);
+  HUSH_ADD_RESET(registry, Bicycle);
+  HUSH_ADD(registry, CorrectionDancer);
+  HUSH_ADD(registry, DestrWeed);
+  HUSH_ADD(registry, DrumsBroken);
+  HUSH_ADD(registry, Frags);
+  HUSH_ADD(registry, HummerAudio);
+  HUSH_ADD(registry, KillerAttack);
+  HUSH_ADD(registry, LadderUp);
+  HUSH_ADD(registry, Levitation);
+  HUSH_ADD(registry, LinkPhysicsObject);
+  HUSH_ADD(registry, LookOnPlayer);
+  HUSH_ADD(registry, MatrixRoom);
+  HUSH_ADD(registry, MoveHead);
+  HUSH_ADD(registry, MusicNotes);
+  HUSH_ADD(registry, OpenGirlSound);
+  HUSH_ADD(registry, Painting);
+  HUSH_ADD(registry, RagdollSettings);
+  HUSH_ADD(registry, RockSound);
+  HUSH_ADD(registry, RockSoundInDoor);
+  HUSH_ADD(registry, Valve);
+  HUSH_ADD(registry, Washer);
+  HUSH_ADD(registry, ZombieSound);
+  HUSH_ADD(registry, Yelling);
+  HUSH_ADD(registry, TriggerForYelling);
+  HUSH_ADD_RESET(registry, TriggerForYelling);
+  HUSH_ADD(registry, DoorNeighbor);
+  // The crosshair shows the ladder unlocked once the player holds the key.
+  PlayerUse::ladderUnlocked = [] { return DoorLinks::KeyHave(); };
+}
+
+}  // namespace hush
