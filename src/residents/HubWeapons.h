@@ -8,7 +8,7 @@ namespace hush {
 
 inline PlayerWeapons* HubWeapons() {
   GameController* hub = GameController::Instance.Get();
-  return hub ? dynamic_cast<PlayerWeapons*>(hub->playerWeapons.Get()) : nullptr;
+  return hub ? hub->playerWeapons.Get() : nullptr;
 }
 
 }  // namespace hush
