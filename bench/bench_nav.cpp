@@ -3,8 +3,10 @@
 // colliders, one path search across a flat, and an agent's step.
 #include <benchmark/benchmark.h>
 
+#include "support/BenchMain.h"
+
 #include "platform/engine/Engine.h"
-#include "platform/engine/SceneFile.h"
+#include "platform/scene/SceneFile.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavSystem.h"
@@ -63,4 +65,4 @@ BENCHMARK(BM_FrameWithoutTheDancer)->Unit(benchmark::kMicrosecond);
 }  // namespace
 }  // namespace hush
 
-BENCHMARK_MAIN();
+HUSH_BENCHMARK_MAIN()

@@ -12,7 +12,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
-#include "platform/input/TouchLookArea.h"
+#include "platform/ui/TouchLookArea.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"

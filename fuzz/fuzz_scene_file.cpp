@@ -6,7 +6,7 @@
 
 #include "RegisterGameTypes.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/SceneFile.h"
+#include "platform/scene/SceneFile.h"
 #include "platform/services/Log.h"
 
 // The scene loader needs the registered types, as in the game.

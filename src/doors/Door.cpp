@@ -2,7 +2,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Registry.h"
-#include "platform/services/Tween.h"
+#include "platform/tween/Tween.h"
 
 namespace hush {
 

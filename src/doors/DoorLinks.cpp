@@ -10,12 +10,12 @@ int DoorLinks::CurrentWeapon() {
   return weapons ? weapons->CurrentWeapon() : 0;
 }
 
-void DoorLinks::SelectWeapon(int index) {
-  if (WeaponInventory* weapons = WeaponInventory::Find()) weapons->SelectNumber(index);
+void DoorLinks::PutAwayWeapon() {
+  if (WeaponInventory* weapons = WeaponInventory::Find()) weapons->PutAwayWeapon();
 }
 
-void DoorLinks::PrevWeapon() {
-  if (WeaponInventory* weapons = WeaponInventory::Find()) weapons->PrevWeapon();
+void DoorLinks::TakeBackWeapon() {
+  if (WeaponInventory* weapons = WeaponInventory::Find()) weapons->TakeBackWeapon();
 }
 
 void DoorLinks::Unlock(int num) {

@@ -51,8 +51,8 @@ class DoorLinks {
   static int CurrentWeapon();
 
   // --- operations --------------------------------------------------------------------
-  static void SelectWeapon(int index);
-  static void PrevWeapon();
+  static void PutAwayWeapon();
+  static void TakeBackWeapon();
   static void Unlock(int num);
 };
 

@@ -131,7 +131,7 @@ void RotateDoor::OnTriggerEnter(Collider& other) {
 
 void RotateDoor::OnTriggerStay(Collider& other) {
   if (!other.CompareTag(PLAYER_TAG)) return;
-  if (hideWeapon && DoorLinks::CurrentWeapon() != 0) DoorLinks::SelectWeapon(0);
+  if (hideWeapon && DoorLinks::CurrentWeapon() != 0) DoorLinks::PutAwayWeapon();
 }
 
 void RotateDoor::OnTriggerExit(Collider& other) {
@@ -142,7 +142,8 @@ void RotateDoor::OnTriggerExit(Collider& other) {
     else
       enterTrig = false;
   }
-  if (hideWeapon) DoorLinks::PrevWeapon();
+  // The weapon the doorway took, not whichever comes before it in the order.
+  if (hideWeapon) DoorLinks::TakeBackWeapon();
   if (!closeByTrigger) return;
   // Walking away from a door that only its bell opens sends the neighbour back.
   if (DoorBell* bell = doorbell.Get(); bell && !openByTrigger) bell->StopCor();

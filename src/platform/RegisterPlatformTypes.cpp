@@ -22,12 +22,6 @@ void RegisterPlatformTypes(Registry& registry) {
 
   // engine
   HUSH_ADD(registry, SceneScript);
-  HUSH_ADD_RESET(registry, PrefabLibrary);
-
-  // input
-  HUSH_ADD(registry, TouchButton);
-  HUSH_ADD(registry, TouchLookArea);
-  HUSH_ADD(registry, TouchStick);
 
   // kit
   HUSH_ADD(registry, BreakableProp);
@@ -41,9 +35,12 @@ void RegisterPlatformTypes(Registry& registry) {
   HUSH_ADD(registry, PlayerUse);
   HUSH_ADD(registry, PlayerWalker);
   HUSH_ADD(registry, WeaponAimer);
+  HUSH_ADD(registry, WeaponEffects);
   HUSH_ADD(registry, WeaponPickupItem);
   HUSH_ADD_RESET(registry, HealthComponent);
-  HUSH_ADD(registry, WeaponEffects);
+
+  // nav
+  HUSH_ADD(registry, NavMeshAgent);
 
   // physics
   HUSH_ADD(registry, BoxCollider);
@@ -61,7 +58,10 @@ void RegisterPlatformTypes(Registry& registry) {
   HUSH_ADD(registry, SkinnedMeshRenderer);
   HUSH_ADD_STRUCT(registry, Material);
 
-  // services
+  // scene
+  HUSH_ADD_RESET(registry, PrefabLibrary);
+
+  // tween
   HUSH_ADD(registry, CameraShake);
 
   // ui
@@ -75,11 +75,11 @@ void RegisterPlatformTypes(Registry& registry) {
   HUSH_ADD(registry, Slider);
   HUSH_ADD(registry, Text);
   HUSH_ADD(registry, Toggle);
+  HUSH_ADD(registry, TouchButton);
+  HUSH_ADD(registry, TouchLookArea);
+  HUSH_ADD(registry, TouchStick);
   HUSH_ADD_STRUCT(registry, ColorBlock);
   HUSH_ADD_RESET(registry, Screen);
-
-  // nav
-  HUSH_ADD(registry, NavMeshAgent);
 }
 
 }  // namespace hush

@@ -1,7 +1,7 @@
 #include "residents/DestrWeed.h"
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/Prefab.h"
+#include "platform/scene/Prefab.h"
 #include "platform/engine/Registry.h"
 #include "core/AchievementGiver.h"
 #include "scoring/ScoreBreakable.h"

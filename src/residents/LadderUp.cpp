@@ -1,6 +1,5 @@
 #include "residents/LadderUp.h"
 
-#include "doors/DoorLinks.h"
 #include "doors/UnlockDoor.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
@@ -13,11 +12,12 @@
 #include "platform/math/Vector3.h"
 #include "platform/services/Log.h"
 #include "platform/services/Random.h"
+#include "weapons/KeyManager.h"
 
 namespace hush {
 
 void LadderUp::Use() {
-  if (!DoorLinks::KeyHave()) return;
+  if (!KeyManager::keyHave) return;
   if (UnlockDoor* hatch = unDoor.Get(); hatch && hatch->gameObject().activeSelf()) hatch->Use();
   HoldPlayer(true);
   stage = LadderStage::InPoint;

@@ -1,9 +1,9 @@
 // The residents subsystem's registrations: one line per component type, data
 // struct and static reset (see platform/engine/Registry.h and StaticState.h).
-#include "doors/DoorLinks.h"
 #include "platform/engine/Registry.h"
 #include "platform/kit/PlayerUse.h"
 #include "platform/engine/StaticState.h"
+#include "weapons/KeyManager.h"
 
 namespace hush {
 
@@ -46,7 +46,7 @@ void RegisterResidents(Registry& registry) {
   HUSH_ADD_RESET(registry, Dogs);
   HUSH_ADD(registry, DogsReaction);
   // The crosshair shows the ladder unlocked once the player holds the key.
-  PlayerUse::ladderUnlocked = [] { return DoorLinks::KeyHave(); };
+  PlayerUse::ladderUnlocked = [] { return KeyManager::keyHave; };
 }
 
 }  // namespace hush

@@ -33,7 +33,7 @@ void Yelling::CheckRoom() {
 
 // The player's own input knows when the player is frozen (end screens).
 bool Yelling::YellHeld() const {
-  if (const PlayerInput* input = GetComponent<PlayerInput>()) return input->Held(Input::YELL);
+  if (const PlayerInput* input = GetComponentInParent<PlayerInput>()) return input->Held(Input::YELL);
   return Input::GetAction(Input::YELL);
 }
 

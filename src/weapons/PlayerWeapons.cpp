@@ -242,9 +242,7 @@ bool PlayerWeapons::Refused(int index, bool isOffhandThrow) const {
 Routine PlayerWeapons::Switch(int index, bool isOffhandThrow, bool endOffhandThrow) {
   if (index != WeaponNumbers::EMPTY_HANDS) {
     if (KitWeapon* empty = Entry(WeaponNumbers::EMPTY_HANDS)) empty->haveWeapon = false;
-    _takenAway = -1;
-  } else if (currentWeapon != WeaponNumbers::EMPTY_HANDS) {
-    _takenAway = currentWeapon;
+    _takenAway = -1;  // the hands hold something again: nothing to give back
   }
   KitWeapon* current = _weapon.Get();
   PutAwayCurrent();
@@ -353,6 +351,11 @@ bool PlayerWeapons::Qualifies(int number, bool skipBackup) const {
   const KitWeapon* weapon = Entry(number);
   if (!weapon || !weapon->haveWeapon || !weapon->selectable || number == currentWeapon) return false;
   return !(skipBackup && number == backupWeapon);
+}
+
+void PlayerWeapons::PutAwayWeapon() {
+  if (currentWeapon != WeaponNumbers::EMPTY_HANDS) _takenAway = currentWeapon;
+  SelectWeapon(WeaponNumbers::EMPTY_HANDS);
 }
 
 void PlayerWeapons::TakeBackWeapon() {
@@ -484,6 +487,7 @@ HUSH_REGISTER(PlayerWeapons) {
   type.Op("SelectWeapon", &PlayerWeapons::SelectNumber);
   type.Op("PrevWeapon", &PlayerWeapons::PrevWeapon);
   type.Op("NextWeapon", &PlayerWeapons::NextWeapon);
+  type.Op("PutAwayWeapon", &PlayerWeapons::PutAwayWeapon);
   type.Op("TakeBackWeapon", &PlayerWeapons::TakeBackWeapon);
   type.Op("DropWeapon", &PlayerWeapons::DropNumber);
   type.Op("UpdateTotalWeapons", &PlayerWeapons::UpdateTotalWeapons);

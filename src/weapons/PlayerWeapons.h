@@ -47,13 +47,14 @@ class PlayerWeapons : public SceneScript, public WeaponInventory {
   // brings in does nothing.
   void SelectWeapon(int index, bool isOffhandThrow = false, bool endOffhandThrow = false);
   // The previous owned entry, wrapping round to the highest.
-  void PrevWeapon() override;
+  void PrevWeapon();
   // The next owned entry, wrapping round to the lowest.
   void NextWeapon();
-  // Gives back the entry that the last selection of empty hands put away,
-  // when it is still owned and the hands are still empty (a door the player
-  // leaves). Nothing was taken: nothing is given.
-  void TakeBackWeapon();
+  // A doorway's: empties the hands, remembering what they held.
+  void PutAwayWeapon() override;
+  // Gives back what PutAwayWeapon took, when it is still owned and the hands
+  // are still empty (the player leaves the doorway). Nothing taken: nothing given.
+  void TakeBackWeapon() override;
   // Drops the entry as a physical object and returns it (null when the entry
   // is not owned or has nothing to drop as).
   GameObject* DropWeapon(int weapon);
@@ -153,7 +154,7 @@ class PlayerWeapons : public SceneScript, public WeaponInventory {
   Ref<AudioSource> _aSource;   // the switch sound, heard flat
   RoutineHandle _switch;
   int _switchTarget = -1;
-  int _takenAway = -1;  // what the last selection of empty hands put away
+  int _takenAway = -1;  // what a doorway put away
 };
 
 }  // namespace hush

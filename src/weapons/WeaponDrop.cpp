@@ -1,6 +1,6 @@
 #include "weapons/WeaponDrop.h"
 
-#include "platform/engine/Prefab.h"
+#include "platform/scene/Prefab.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/services/Random.h"
 

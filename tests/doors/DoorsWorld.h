@@ -33,7 +33,8 @@ class WeaponsProbe : public SceneScript, public WeaponInventory {
     selected.push_back(index);
     if (obeys) currentWeapon = index;
   }
-  void PrevWeapon() override { ++prevCalls; }
+  void PutAwayWeapon() override { SelectNumber(0); }
+  void TakeBackWeapon() override { ++takeBackCalls; }
   void DropNumber(int) override {}
   void UpdateTotalWeapons() override {}
   void ShowMobileActionButtons() override {}
@@ -41,7 +42,7 @@ class WeaponsProbe : public SceneScript, public WeaponInventory {
   int currentWeapon = 0;
   bool obeys = false;  // whether selecting really changes the weapon in hand
   std::vector<int> selected;
-  int prevCalls = 0;
+  int takeBackCalls = 0;
 };
 
 // Records the calls: "ChangeGiving", "Unlock 1", "GetAch 12", "Sound".

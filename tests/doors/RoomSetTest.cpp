@@ -320,9 +320,9 @@ TEST_F(RoomSetTest, HandsAreEmptiedInTheDoorwayAndTheWeaponComesBackOutside) {
   Weapons().currentWeapon = 0;
   StandAt({0, 0, 0.3f});
   EXPECT_EQ(Weapons().selected.size(), 2u) << "empty hands: nothing more to do";
-  EXPECT_EQ(Weapons().prevCalls, 0);
+  EXPECT_EQ(Weapons().takeBackCalls, 0);
   StandAt(FAR_AWAY);
-  EXPECT_EQ(Weapons().prevCalls, 1);
+  EXPECT_EQ(Weapons().takeBackCalls, 1);
 }
 
 TEST_F(RoomSetTest, ADoorThatKeepsWeaponsLeavesTheHandsAlone) {
@@ -333,7 +333,7 @@ TEST_F(RoomSetTest, ADoorThatKeepsWeaponsLeavesTheHandsAlone) {
   StandAt({0, 0, 0.1f});
   StandAt(FAR_AWAY);
   EXPECT_TRUE(Weapons().selected.empty());
-  EXPECT_EQ(Weapons().prevCalls, 0);
+  EXPECT_EQ(Weapons().takeBackCalls, 0);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "NoiseWorld.h"
-#include "doors/DoorLinks.h"
+#include "weapons/KeyManager.h"
 #include "doors/UnlockDoor.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
@@ -124,7 +124,7 @@ TEST_F(NoiseWorld, FragmentsVanishTwentySecondsAfterTheyShowUp) {
 class LadderTest : public NoiseWorld {
  protected:
   LadderTest() {
-    DoorLinks::keyHave = [this] { return hasKey; };
+    KeyManager::keyHave = true;
     engine.BeginBatch();
     Make("Ground", {0, -0.5f, 0}).AddComponent<BoxCollider>().size = {20, 1, 20};
     Make("Roof", {0, 3.5f, 6}).AddComponent<BoxCollider>().size = {6, 1, 6};
@@ -150,7 +150,6 @@ class LadderTest : public NoiseWorld {
     engine.EndBatch();
     Seconds(0.5f);  // the player settles on the ground
   }
-  ~LadderTest() override { DoorLinks::keyHave = nullptr; }
 
   // Steps until the climb reaches `stage`; the time it got there.
   float Until(LadderUp::LadderStage stage) {
@@ -158,7 +157,6 @@ class LadderTest : public NoiseWorld {
     return Time::time();
   }
 
-  bool hasKey = true;
   GameObject* player = nullptr;
   PlayerWalker* walker = nullptr;
   PlayerCamera* look = nullptr;
@@ -167,7 +165,7 @@ class LadderTest : public NoiseWorld {
 };
 
 TEST_F(LadderTest, WithoutTheKeyNothingHappens) {
-  hasKey = false;
+  KeyManager::keyHave = false;
   ladder->Use();
   Seconds(1);
   EXPECT_FALSE(ladder->isClimbing());

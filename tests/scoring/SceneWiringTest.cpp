@@ -4,7 +4,7 @@
 
 #include "core/GameController.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/SceneFile.h"
+#include "platform/scene/SceneFile.h"
 #include "platform/kit/BreakableProp.h"
 #include "platform/kit/HealthComponent.h"
 #include "platform/ui/Text.h"

@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "WeaponsWorld.h"
-#include "platform/audio/AudioSystem.h"
 
 namespace hush {
 namespace {
@@ -207,16 +206,18 @@ TEST_F(PlayerWeaponsTest, RepeatedRequestsForTheEntryASwitchBringsInMakeOneSwitc
   engine.System<AudioSystem>().onSoundStarted.Remove(listener);
 }
 
-TEST_F(PlayerWeaponsTest, TakingBackGivesTheWeaponThatEmptyingTheHandsPutAway) {
+TEST_F(PlayerWeaponsTest, TakingBackGivesTheWeaponThatWasPutAway) {
   Own({2, 3, 4});
   PastTheLoad();
   SelectAndSettle(3);
-  SelectAndSettle(0);
+  weapons->PutAwayWeapon();
+  Seconds(1);
   weapons->TakeBackWeapon();
   Seconds(1);
   EXPECT_EQ(weapons->currentWeapon, 3) << "not the highest-numbered entry";
 
-  SelectAndSettle(0);
+  weapons->PutAwayWeapon();
+  Seconds(1);
   weapons->DropWeapon(3);  // cannot happen in a doorway, but the weapon is gone
   weapons->TakeBackWeapon();
   Seconds(1);

@@ -9,6 +9,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/engine/Time.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"

@@ -34,36 +34,46 @@ SKIN = (0.86, 0.68, 0.55, 1)
 WEAPON_ORDER = {
     0: ("EmptyHands", "hands", []),
     1: ("Fists", "hands", [("box", (0.11, 0.1, 0.22), (0.05, -0.05, 0.1), SKIN)]),
-    2: ("Bat", "weapon", [("box", (0.06, 0.06, 0.75), (0.04, 0.0, 0.3), WOOD)]),
-    3: ("Pan", "weapon", [("cylinder", (0.3, 0.04, 0.3), (0.0, 0.0, 0.42), IRON),
-                          ("box", (0.04, 0.03, 0.3), (0.0, 0.0, 0.12), WOOD)]),
-    4: ("Broom", "weapon", [("box", (0.03, 0.03, 0.9), (0.03, 0.0, 0.3), WOOD),
-                            ("box", (0.22, 0.06, 0.1), (0.03, 0.0, 0.78), (0.8, 0.7, 0.3, 1))]),
-    5: ("Umbrella", "weapon", [("cylinder", (0.05, 0.7, 0.05), (0.03, 0.0, 0.3), (0.1, 0.1, 0.35, 1))]),
-    6: ("RollingPin", "weapon", [("cylinder", (0.07, 0.45, 0.07), (0.0, 0.0, 0.25), (0.85, 0.7, 0.5, 1))]),
-    7: ("Plunger", "weapon", [("box", (0.03, 0.03, 0.6), (0.03, 0.0, 0.25), WOOD),
-                              ("sphere", (0.16, 0.1, 0.16), (0.03, 0.0, 0.58), (0.7, 0.1, 0.1, 1))]),
+    2: ("Bat", "weapon", [("cylinder", (0.05, 0.7, 0.05), (0.0, 0.3, 0.0), WOOD)]),
+    3: ("Pan", "weapon", [("cylinder", (0.28, 0.03, 0.28), (0.0, 0.0, 0.3), IRON),
+                          ("box", (0.04, 0.03, 0.22), (0.0, 0.0, 0.08), WOOD)]),
+    4: ("Broom", "weapon", [("box", (0.03, 0.9, 0.03), (0.0, 0.35, 0.0), WOOD),
+                            ("box", (0.24, 0.1, 0.06), (0.0, 0.82, 0.0), (0.8, 0.7, 0.3, 1))]),
+    5: ("Umbrella", "weapon", [("cylinder", (0.05, 0.7, 0.05), (0.0, 0.3, 0.0), (0.15, 0.15, 0.45, 1)),
+                               ("box", (0.02, 0.1, 0.06), (0.0, -0.02, 0.03), IRON)]),
+    6: ("RollingPin", "weapon", [("cylinder", (0.07, 0.4, 0.07), (0.0, 0.15, 0.0), (0.85, 0.7, 0.5, 1))]),
+    7: ("Plunger", "weapon", [("box", (0.03, 0.6, 0.03), (0.0, 0.25, 0.0), WOOD),
+                              ("sphere", (0.16, 0.1, 0.16), (0.0, 0.56, 0.0), (0.7, 0.1, 0.1, 1))]),
     9: ("Fish", "item", [("sphere", (0.1, 0.08, 0.3), (0.0, 0.0, 0.15), (0.95, 0.55, 0.2, 1))]),
-    12: ("Sausage", "item", [("capsule", (0.07, 0.3, 0.07), (0.0, 0.0, 0.15), (0.6, 0.2, 0.15, 1))]),
+    12: ("Sausage", "item", [("capsule", (0.07, 0.3, 0.07), (0.0, 0.1, 0.0), (0.6, 0.2, 0.15, 1))]),
     15: ("Cake", "item", [("cylinder", (0.3, 0.12, 0.3), (0.0, -0.05, 0.25), (0.95, 0.85, 0.7, 1)),
                           ("cylinder", (0.3, 0.03, 0.3), (0.0, 0.025, 0.25), (0.95, 0.5, 0.7, 1))]),
-    18: ("Tool", "item", [("box", (0.03, 0.03, 0.22), (0.02, 0.0, 0.12), (0.75, 0.75, 0.8, 1)),
-                          ("box", (0.05, 0.05, 0.12), (0.02, 0.0, 0.0), (0.9, 0.7, 0.1, 1))]),
+    18: ("Tool", "item", [("box", (0.03, 0.22, 0.03), (0.0, 0.12, 0.0), (0.75, 0.75, 0.8, 1)),
+                          ("box", (0.05, 0.12, 0.05), (0.0, 0.0, 0.0), (0.9, 0.7, 0.1, 1))]),
 }
-ORDER_LENGTH = 19
 DAMAGE = {2: 60, 3: 50, 4: 35, 5: 30, 6: 45, 7: 25}
 IN_THE_CORRIDOR = {2: (-10.5, 0.35, -0.9), 3: (-5.5, 0.35, 0.9)}  # floor-local, on the starting floor
 IN_THE_WHEEL = [2, 3, 4, 5, 6, 7]
-WHEEL_RADIUS = 0.45
+WHEEL_RADIUS = 0.3
+MIN_SIZE, MAX_SIZE = 0.22, 0.34
+# How each is held: the model's tilt in the hand (long things lean forward).
+LEAN = (62, 0, -18)
+HOLD = {1: (10, -8, 0), 2: LEAN, 3: (-15, 0, 0), 4: LEAN, 5: LEAN, 6: (0, 0, 80), 7: LEAN, 12: (80, 0, 0), 18: LEAN}
+ORDER_LENGTH = 19
 
 
 def entry_name(n):
     return WEAPON_ORDER[n][0] if n in WEAPON_ORDER else f"Unused{n}"
 
 
-def parts(n, layer=None):
-    return [obj(f"Part{i}", offset, mesh=mesh(shape, size, colour), layer=layer)
-            for i, (shape, size, offset, colour) in enumerate(WEAPON_ORDER.get(n, ("", "", []))[2])]
+def parts(n, layer=None, pose=None):
+    """The entry's model, tilted as it is held (or as `pose` says); empty for empty hands and unused slots."""
+    shapes = WEAPON_ORDER.get(n, ("", "", []))[2]
+    if not shapes:
+        return []
+    return [obj("Model", rot=pose or HOLD.get(n, (0, 0, 0)), layer=layer, children=[
+        obj(f"Part{i}", offset, mesh=mesh(shape, size, colour), layer=layer)
+        for i, (shape, size, offset, colour) in enumerate(shapes)])]
 
 
 def entry(n):
@@ -120,20 +130,24 @@ def wheel():
         # A left-handed turn by +a about y takes (0, 0, -r) to (-r sin a, 0, -r cos a).
         at = (-WHEEL_RADIUS * math.sin(a), 0, -WHEEL_RADIUS * math.cos(a))
         here = f"{WHEEL}/Ring/{entry_name(n)}"
-        model = parts(n)
-        mats = [{"color": list(p["mesh"]["color"])} for p in model]
-        entries.append(obj(entry_name(n), at, rot=(-60, 0, 0), scale=(0.2, 0.2, 0.2), components=[
+        # Long things stand up on the turntable.
+        model = parts(n, pose=(0, 0, 12) if HOLD.get(n) == LEAN else None)
+        shapes = model[0]["children"]
+        mats = [{"color": list(p["mesh"]["color"])} for p in shapes]
+        entries.append(obj(entry_name(n), at, scale=(MIN_SIZE,) * 3, components=[
             component("ObjectLocked", objectId=n, mats=mats, blackMat={"color": [0.05, 0.05, 0.05, 1]},
-                      rend=[ref(f"{here}/Part{i}", "MeshRenderer") for i in range(len(model))]),
+                      rend=[ref(f"{here}/Model/Part{i}", "MeshRenderer") for i in range(len(shapes))]),
             component("WeaponPickupItem", weaponNumber=n, pickUpOnTouch=False, removeOnPickUp=False,
                       pickUpSound="sounds/weapon_switch.wav"),
         ], children=model))
-    return obj("WeaponWheel", (0, -0.05, 1.3), active=False, components=[
+    turntable = obj("Base", (0, -0.06, 0), mesh=mesh("cylinder", (2.3 * WHEEL_RADIUS, 0.02, 2.3 * WHEEL_RADIUS),
+                                                     (0.12, 0.12, 0.16, 1)))
+    return obj("WeaponWheel", (0, -0.2, 0.95), rot=(12, 0, 0), active=False, components=[
         component("circle", selectorWheel=ref(f"{WHEEL}/Ring", "Transform"), direction=[0, 1, 0], speed=120,
                   threshold=0.01, objects=[ref(f"{WHEEL}/Ring/{entry_name(n)}", "Transform") for n in IN_THE_WHEEL],
                   etalon=ref(f"{WHEEL}/Front", "Transform"), btnSelect=ref("HUD/WeaponWheelPanel/Select"),
-                  minSize=0.2, maxSize=0.3)],
-        children=[obj("Ring", children=entries), obj("Front", (0, 0, -WHEEL_RADIUS))])
+                  minSize=MIN_SIZE, maxSize=MAX_SIZE)],
+        children=[obj("Ring", children=entries + [turntable]), obj("Front", (0, 0, -WHEEL_RADIUS))])
 
 
 def player():
@@ -153,15 +167,15 @@ def button(name, label, pos, size, calls, anchor=(0.5, 0), **kw):
 def hud():
     wheel_panel = ui("WeaponWheelPanel", anchor=(0, 0), anchor_max=(1, 1), size=(0, 0), active=False, children=[
         ui("Title", anchor=(0.5, 1), pos=(0, -110), size=(400, 36), components=[text("WEAPONS", 28)]),
-        button("Prev", "<", (-260, 250), (90, 90), [call(ref(WHEEL, "circle"), "Prev")]),
-        button("Next", ">", (260, 250), (90, 90), [call(ref(WHEEL, "circle"), "Next")]),
-        button("Select", "TAKE", (0, 120), (200, 70), [call(ref(WHEEL, "circle"), "Choose")] + open_wheel(False)),
-        button("Close", "X", (-70, -70), (60, 60), open_wheel(False), anchor=(1, 1)),
+        button("Prev", "<", (-230, 300), (90, 90), [call(ref(WHEEL, "circle"), "Prev")]),
+        button("Next", ">", (230, 300), (90, 90), [call(ref(WHEEL, "circle"), "Next")]),
+        button("Select", "TAKE", (0, 150), (200, 70), [call(ref(WHEEL, "circle"), "Choose")] + open_wheel(False)),
+        button("Close", "X", (170, -110), (50, 50), open_wheel(False), anchor=(0.5, 1)),
     ])
-    icons = [ui(f"KeyIcon{i}", anchor=(0, 1), pos=(40 + 50 * (i - 1), -110), size=(40, 40), active=False,
+    icons = [ui(f"KeyIcon{i}", anchor=(0, 1), pos=(230 + 45 * (i - 1), -120), size=(34, 34), active=False,
                 components=[image((1.0, 0.82, 0.2, 1), raycastTarget=False)]) for i in (1, 2)]
-    return obj("HUD", children=[button("WeaponsButton", "WEAPONS", (-110, -40), (180, 50), open_wheel(True),
-                                       anchor=(1, 1)), wheel_panel] + icons)
+    return obj("HUD", children=[button("WeaponsButton", "WEAPONS", (104, -120), (160, 46), open_wheel(True),
+                                       anchor=(0, 1)), wheel_panel] + icons)
 
 
 def pick_ups():

@@ -28,7 +28,7 @@
 #include "platform/audio/OpenALAudioBackend.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/SceneFile.h"
+#include "platform/scene/SceneFile.h"
 #include "platform/kit/PlayerCamera.h"
 #include "platform/services/Log.h"
 #include "platform/services/PrefStore.h"

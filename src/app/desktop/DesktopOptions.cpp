@@ -1,6 +1,6 @@
 #include "app/desktop/DesktopOptions.h"
 
-#include "app/sim/ParseNumber.h"
+#include "app/common/ParseNumber.h"
 
 namespace hush {
 namespace {

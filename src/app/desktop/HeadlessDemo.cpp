@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "app/desktop/DesktopOptions.h"
-#include "app/sim/SimRunner.h"
+#include "app/common/SimRunner.h"
 #include "platform/engine/Assets.h"
 
 namespace hush {

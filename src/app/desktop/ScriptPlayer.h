@@ -8,9 +8,9 @@
 #include <ostream>
 #include <string>
 
-#include "app/sim/ScenarioPlayer.h"
-#include "app/sim/SimActions.h"
-#include "app/sim/SimTrace.h"
+#include "app/common/ScenarioPlayer.h"
+#include "app/common/SimActions.h"
+#include "app/common/SimTrace.h"
 
 namespace hush {
 

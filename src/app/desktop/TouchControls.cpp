@@ -1,9 +1,9 @@
 #include "app/desktop/TouchControls.h"
 
 #include "platform/engine/Engine.h"
-#include "platform/input/TouchButton.h"
-#include "platform/input/TouchLookArea.h"
-#include "platform/input/TouchStick.h"
+#include "platform/ui/TouchButton.h"
+#include "platform/ui/TouchLookArea.h"
+#include "platform/ui/TouchStick.h"
 #include "platform/kit/PlayerInput.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"

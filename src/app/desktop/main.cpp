@@ -9,7 +9,7 @@
 #include "app/desktop/DesktopApp.h"
 #include "app/desktop/DesktopOptions.h"
 #include "app/desktop/HeadlessDemo.h"
-#include "app/sim/RegisterSimTypes.h"
+#include "app/common/RegisterSimTypes.h"
 #include "RegisterGameTypes.h"
 
 namespace {

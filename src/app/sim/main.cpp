@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "app/sim/SimOptions.h"
-#include "app/sim/RegisterSimTypes.h"
-#include "app/sim/SimRunner.h"
+#include "app/common/SimOptions.h"
+#include "app/common/RegisterSimTypes.h"
+#include "app/common/SimRunner.h"
 #include "RegisterGameTypes.h"
 
 int main(int argc, char** argv) {

@@ -54,6 +54,8 @@ public:
   // --- systems and routines ----------------------------------------------------------
   template <class T> T& System();
   template <class T> T* FindSystem() const;
+  // The first system that implements interface I (a lower layer finding a higher one).
+  template <class I> I* FindSystemAs() const;
   RoutineScheduler& routines() { return _routines; }
 
   // --- object lifecycle (used by GameObject, Component and the loaders) ---------------
@@ -110,6 +112,13 @@ private:
   int _systemPasses = 0;
   bool _systemsUnsorted = false;
 };
+
+template <class I>
+I* Engine::FindSystemAs() const {
+  for (const auto& e : _systems)
+    if (auto* found = dynamic_cast<I*>(e.system.get())) return found;
+  return nullptr;
+}
 
 template <class T>
 T* Engine::FindSystem() const {

@@ -1,7 +1,8 @@
 #include "platform/input/Input.h"
 
+#include "platform/engine/Engine.h"
 #include "platform/input/InputSystem.h"
-#include "platform/ui/UISystem.h"
+#include "platform/input/PointerEvent.h"
 
 namespace hush {
 
@@ -40,6 +41,9 @@ Vector2 Input::PointerPosition(int pointerId) {
   const InputSystem* input = InputSystem::Find();
   return input ? input->PointerPosition(pointerId) : Vector2::zero();
 }
-bool Input::IsPointerOverUI(int pointerId) { return UISystem::IsPointerOverUI(pointerId); }
+bool Input::IsPointerOverUI(int pointerId) {
+  const PointerRouter* ui = Engine::Current().FindSystemAs<PointerRouter>();
+  return ui && ui->PointerOverUI(pointerId);
+}
 
 }  // namespace hush

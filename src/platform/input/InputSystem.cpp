@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "platform/engine/Engine.h"
-#include "platform/ui/UISystem.h"
 
 namespace hush {
 
@@ -74,7 +73,7 @@ void InputSystem::BeforeUpdate() {
 
 void InputSystem::RoutePointers() {
   _routing.swap(_queued);
-  UISystem* ui = Engine::Current().FindSystem<UISystem>();
+  PointerRouter* ui = Engine::Current().FindSystemAs<PointerRouter>();
   for (const PointerEvent& e : _routing) {
     Pointer& p = PointerFor(e.pointerId);
     p.position = e.position;

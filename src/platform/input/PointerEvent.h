@@ -14,4 +14,14 @@ struct PointerEvent {
   Vector2 position;
 };
 
+// Where the input system hands the frame's pointer events: the UI, which sits
+// above input and implements this on its engine system.
+class PointerRouter {
+ public:
+  virtual ~PointerRouter() = default;
+  virtual void RoutePointer(const PointerEvent& event) = 0;
+  // True when the pointer is over (or held by) an interface element.
+  virtual bool PointerOverUI(int pointerId) const = 0;
+};
+
 }  // namespace hush

@@ -1,7 +1,7 @@
 #include "platform/kit/WeaponEffects.h"
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/Prefab.h"
+#include "platform/scene/Prefab.h"
 #include "platform/engine/Registry.h"
 
 namespace hush {

@@ -21,8 +21,10 @@ class WeaponInventory {
   // --- operations ------------------------------------------------------------------
   // Takes weapon `number` in hand (both off-hand flags false).
   virtual void SelectNumber(int number) = 0;
-  // The previous owned weapon, wrapping round to the highest.
-  virtual void PrevWeapon() = 0;
+  // A doorway empties the hands and remembers what they held; leaving it
+  // gives that back if it is still owned and the hands are still empty.
+  virtual void PutAwayWeapon() = 0;
+  virtual void TakeBackWeapon() = 0;
   // Drops weapon `number` as a physical object.
   virtual void DropNumber(int number) = 0;
   virtual void UpdateTotalWeapons() = 0;

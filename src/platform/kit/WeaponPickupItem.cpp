@@ -16,8 +16,10 @@ void WeaponPickupItem::OnTriggerEnter(Collider& other) {
   if (pickUpOnTouch && other.CompareTag("Player")) PickUp();
 }
 
+// One that stays (a weapon wheel's entry) hands its entry over every time, so
+// a weapon dropped or fed to an animal can be had again.
 bool WeaponPickupItem::PickUp() {
-  if (_taken) return false;
+  if (_taken && removeOnPickUp) return false;
   _taken = true;
   if (WeaponInventory* inventory = WeaponInventory::Find()) HandOver(*inventory);
   if (pickUpSound)

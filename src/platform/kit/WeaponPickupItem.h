@@ -3,7 +3,8 @@
 // it by walking into its trigger or by using it; the inventory then shows the
 // touch attack buttons (and the select buttons once a second counted entry is
 // carried), the entry of `weaponNumber` becomes owned and is brought into the
-// hands, and onPicked fires. The pick-up itself is removed.
+// hands, and onPicked fires. The pick-up itself is removed, unless it is set
+// to stay: then every pick-up hands the entry over again.
 #include <memory>
 
 #include "platform/engine/CallList.h"
@@ -22,7 +23,8 @@ public:
   void OnTriggerEnter(Collider& other) override;
 
   // --- operations --------------------------------------------------------------
-  // Hands the entry over to the player's inventory; true the first time.
+  // Hands the entry over to the player's inventory; true when it did (only
+  // the first time for a pick-up that removes itself).
   bool PickUp();
 
   // --- queries -----------------------------------------------------------------

@@ -18,7 +18,7 @@
 #include "platform/engine/Object.h"
 #include "platform/math/Easing.h"
 #include "platform/math/Vector2.h"
-#include "platform/services/TweenSystem.h"
+#include "platform/tween/TweenSystem.h"
 
 namespace hush {
 

@@ -34,7 +34,7 @@ class GameObject;
 class Graphic;
 class Selectable;
 
-class UISystem final : public EngineSystem {
+class UISystem final : public EngineSystem, public PointerRouter {
 public:
   static constexpr int ORDER = -100;  // after InputSystem, before everything else
   int Order() const override { return ORDER; }
@@ -59,7 +59,8 @@ public:
   static UISystem* Find();
 
   // --- for InputSystem and UI components ---------------------------------------------
-  void RoutePointer(const PointerEvent& event);
+  void RoutePointer(const PointerEvent& event) override;
+  bool PointerOverUI(int pointerId) const override { return IsPointerOverUI(pointerId); }
   void AddCanvas(Canvas& canvas);
   void RemoveCanvas(Canvas& canvas);
   void AddSelectable(Selectable& selectable);

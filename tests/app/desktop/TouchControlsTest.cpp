@@ -6,7 +6,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
-#include "platform/input/TouchButton.h"
+#include "platform/ui/TouchButton.h"
 #include "platform/kit/PlayerInput.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"

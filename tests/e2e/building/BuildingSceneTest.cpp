@@ -5,7 +5,7 @@
 #include <sstream>
 #include <gtest/gtest.h>
 
-#include "platform/engine/SceneFile.h"
+#include "platform/scene/SceneFile.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/Physics.h"
 #include "support/SimProcess.h"

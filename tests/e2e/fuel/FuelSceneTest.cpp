@@ -1,15 +1,17 @@
 // The fuel in the real building, loaded twice in one process as a replay
 // would: the service and its events outlive the first scene, whose HUD,
 // pulsing button and enforcer must leave nothing behind for the second.
+#include "fuel/FuelCanPickup.h"
 #include "fuel/FuelHud.h"
 #include "fuel/FuelService.h"
-#include "platform/engine/SceneFile.h"
+#include "platform/scene/SceneFile.h"
 #include "platform/input/InputSystem.h"
-#include "platform/input/TouchLookArea.h"
+#include "platform/ui/TouchLookArea.h"
 #include "platform/kit/PlayerWalker.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "superhit/IRewardAds.h"
+#include "weapons/PlayerWeapons.h"
 #include "support/SimProcess.h"
 #include "support/SimWorld.h"
 
@@ -65,6 +67,27 @@ TEST_F(FuelSceneTest, TheSecondLoadOfTheBuildingHasTheOnlyHudThatReacts) {
   EXPECT_TRUE(Path("HUD/Fuel/EmptyPanel").activeSelf());
   EXPECT_FALSE(Path("HUD/Fuel/RefuelNow").activeSelf());
   EXPECT_EQ(FindWithTag("Player")->GetComponent<PlayerWalker>()->moveSpeedMult, 0.05f);
+}
+
+// Anything that touches a can takes it, so nothing in the building may lie in
+// one; and the empty tank's hidden controls are never the cake's.
+TEST_F(FuelSceneTest, TheCansWaitUntouchedAndTheHiddenControlsAreTheFuelsOwn) {
+  LoadGame();
+  Seconds(3);
+  const std::vector<FuelCanPickup*> cans = FindObjectsOfType<FuelCanPickup>();
+  EXPECT_GE(cans.size(), 4u);
+  for (const FuelCanPickup* can : cans) EXPECT_TRUE(can->IsAvailable()) << can->gameObject().name();
+
+  const std::vector<FuelHud*> huds = FindObjectsOfType<FuelHud>();
+  ASSERT_EQ(huds.size(), 1u);
+  ASSERT_FALSE(huds[0]->buttonsToHide.empty());
+  for (const Ref<GameObject>& control : huds[0]->buttonsToHide) {
+    ASSERT_TRUE(control);
+    for (const PlayerWeapons* weapons : FindObjectsOfType<PlayerWeapons>(true))
+      for (const auto* list : {&weapons->actionButtons, &weapons->selectButtons})
+        for (const Ref<GameObject>& cakes : *list)
+          EXPECT_NE(cakes.Get(), control.Get()) << control->name() << " is hidden by both the fuel and the cake";
+  }
 }
 
 // The desktop's touch overlay lies above the HUD and turns the view with any

@@ -7,7 +7,7 @@
 
 #include "support/TestTypes.h"
 #include "support/SimTraceLines.h"
-#include "app/sim/SimRunner.h"
+#include "app/common/SimRunner.h"
 #include "core/UsableItem.h"
 #include "platform/engine/Registry.h"
 #include "platform/engine/SceneScript.h"

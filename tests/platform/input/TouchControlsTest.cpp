@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/input/Input.h"
-#include "platform/input/TouchButton.h"
-#include "platform/input/TouchLookArea.h"
-#include "platform/input/TouchStick.h"
+#include "platform/ui/TouchButton.h"
+#include "platform/ui/TouchLookArea.h"
+#include "platform/ui/TouchStick.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UISystem.h"
 #include "platform/ui/UIWorld.h"

@@ -22,7 +22,8 @@ public:
     calls.push_back("SelectWeapon " + std::to_string(index));
     currentWeapon = index;
   }
-  void PrevWeapon() override { calls.push_back("PrevWeapon"); }
+  void PutAwayWeapon() override { calls.push_back("PutAwayWeapon"); }
+  void TakeBackWeapon() override { calls.push_back("TakeBackWeapon"); }
   void DropNumber(int index) override { calls.push_back("DropWeapon " + std::to_string(index)); }
   void UpdateTotalWeapons() override {
     calls.push_back("UpdateTotalWeapons");
@@ -101,6 +102,18 @@ TEST_F(WeaponPickupItemTest, AnItemIsTakenOnlyOnce) {
   EXPECT_TRUE(pickUp.PickUp());
   EXPECT_FALSE(pickUp.PickUp());
   EXPECT_EQ(std::count(inventory->calls.begin(), inventory->calls.end(), "SelectWeapon 2"), 1);
+}
+
+TEST_F(WeaponPickupItemTest, OneThatStaysHandsItsEntryOverEveryTime) {
+  auto& pickUp = LyingAt(2, {10, 0.25f, 0});
+  pickUp.removeOnPickUp = false;
+  EXPECT_TRUE(pickUp.PickUp());
+  entries[2]->haveWeapon = false;  // dropped, or handed to an animal
+  EXPECT_TRUE(pickUp.PickUp());
+  Step();
+  EXPECT_TRUE(entries[2]->haveWeapon);
+  EXPECT_EQ(std::count(inventory->calls.begin(), inventory->calls.end(), "SelectWeapon 2"), 2);
+  EXPECT_FALSE(pickUp.gameObject().destroyPending());
 }
 
 TEST_F(WeaponPickupItemTest, WalkingIntoItTakesIt) {

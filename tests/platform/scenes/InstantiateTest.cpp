@@ -1,7 +1,7 @@
 // Instantiate: copies carry every field; references into the copied tree are
 // re-aimed at the copy, references outside it are kept.
 #include "SceneTestBase.h"
-#include "platform/engine/Prefab.h"
+#include "platform/scene/Prefab.h"
 
 namespace hush {
 namespace {

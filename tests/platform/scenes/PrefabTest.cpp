@@ -1,7 +1,7 @@
 // Prefabs: templates from files, instance overrides, "@./" wiring of a
 // prefab's own parts, prefabs inside prefabs, and Instantiate by name.
 #include "SceneTestBase.h"
-#include "platform/engine/Prefab.h"
+#include "platform/scene/Prefab.h"
 #include "platform/render/MeshRenderer.h"
 
 namespace hush {

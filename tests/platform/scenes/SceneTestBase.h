@@ -8,7 +8,7 @@
 
 #include "Probe.h"
 #include "platform/engine/Registry.h"
-#include "platform/engine/SceneFile.h"
+#include "platform/scene/SceneFile.h"
 #include "support/SimWorld.h"
 
 namespace hush {

@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "LocalHttpServer.h"
-#include "platform/services/HttpClient.h"
+#include "platform/net/HttpClient.h"
 
 namespace hush {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/math/MathExpect.h"
-#include "platform/services/CameraShake.h"
+#include "platform/tween/CameraShake.h"
 
 namespace hush {
 namespace {

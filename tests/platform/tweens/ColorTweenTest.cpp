@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
-#include "platform/services/ColorTween.h"
-#include "platform/services/Tween.h"
+#include "platform/tween/ColorTween.h"
+#include "platform/tween/Tween.h"
 
 namespace hush {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Registry.h"
 #include "platform/engine/SceneScript.h"
-#include "platform/services/Tween.h"
+#include "platform/tween/Tween.h"
 
 namespace hush {
 namespace {

@@ -9,7 +9,7 @@ void RegisterAds(Registry& registry);
 }
 #else
 #include "RegisterGameTypes.h"
-#include "app/sim/RegisterSimTypes.h"
+#include "app/common/RegisterSimTypes.h"
 #endif
 
 int main(int argc, char** argv) {

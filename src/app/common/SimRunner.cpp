@@ -1,0 +1,152 @@
+#include "app/common/SimRunner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "ads/AdsDelayHost.h"
+#include "platform/ads/VantorSimulator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/NullAudioBackend.h"
+#include "platform/engine/Assets.h"
+#include "platform/engine/Engine.h"
+#include "platform/scene/SceneFile.h"
+#include "platform/engine/StaticState.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/Log.h"
+#include "platform/services/PrefStore.h"
+#include "platform/services/Random.h"
+
+namespace hush {
+namespace {
+
+
+const char* KindOf(LogLevel level) {
+  switch (level) {
+    case LogLevel::Warning:
+      return "warn";
+    case LogLevel::Error:
+      return "error";
+    default:
+      return "log";
+  }
+}
+
+}  // namespace
+
+SimRunner::SimRunner(SimOptions options, std::ostream& out)
+    : _options(std::move(options)), _trace(out), _actions(_trace), _scenario(_actions) {}
+
+SimRunner::~SimRunner() { Unhook(); }
+
+int SimRunner::Run() {
+  StaticState::ResetAll();  // a run starts from a fresh process's state, also in-process
+  _engine = std::make_unique<Engine>();
+  Hook();
+  if (!LoadInputs()) {
+    Unhook();
+    return EXIT_BAD_INPUT;
+  }
+  RunFrames();
+  for (const SimRef& ref : _dumps) _actions.Dump(ref);
+  PrefStore::Instance().SaveIfDirty();
+  Unhook();
+  return EXIT_OK;
+}
+
+// --- the trace's sources ------------------------------------------------------------
+
+void SimRunner::Hook() {
+  _stderrWas = Log::StderrEnabled();
+  Log::SetStderr(false);  // the trace carries every line
+  _logListener = Log::AddListener([this](LogLevel level, const std::string& text) {
+    _trace.Line(KindOf(level), {{"text", text}});
+  });
+  _analyticsListener = Analytics::AddListener([this](const std::string& name) {
+    _trace.Line("analytics", {{"name", name}});
+  });
+  AudioSystem& audio = _engine->System<AudioSystem>();
+  audio.SetBackend(std::make_unique<NullAudioBackend>());  // no device: the trace is the sound
+  _soundListener = audio.onSoundStarted.Add([this](const AudioSource& source, const AudioClip& clip) {
+    _trace.Line("sound", {{"clip", clip.name()}, {"object", source.gameObject().Path()}});
+  });
+}
+
+void SimRunner::Unhook() {
+  if (_logListener) {
+    Log::RemoveListener(std::exchange(_logListener, 0));
+    Log::SetStderr(_stderrWas);
+  }
+  if (_analyticsListener) Analytics::RemoveListener(std::exchange(_analyticsListener, 0));
+  if (_prefListener) PrefStore::Instance().RemoveListener(std::exchange(_prefListener, 0));
+  if (std::exchange(_assetsOverridden, false)) Assets::SetRootOverride({});
+  if (!_engine) return;
+  if (_sceneListener) _engine->sceneManager().sceneLoaded.Remove(std::exchange(_sceneListener, 0));
+  if (_soundListener) _engine->System<AudioSystem>().onSoundStarted.Remove(std::exchange(_soundListener, 0));
+}
+
+// Everything the command line names is checked before the scene runs, so a
+// typo costs one error line and no half-run.
+bool SimRunner::LoadInputs() {
+  if (_options.seed) Random::Seed(*_options.seed);
+  if (!_options.dataDir.empty()) PrefStore::SetDataFolder(_options.dataDir);
+  _prefListener = PrefStore::Instance().AddListener([this](const std::string& key, const std::string& value) {
+    _trace.Line("pref", {{"key", key}, {"value", value}});
+  });
+  std::string error;
+  if (!_options.scenario.empty() && !_scenario.Load(_options.scenario, error)) {
+    Log::Error(error);
+    return false;
+  }
+  for (const std::string& text : _options.dumps) {
+    SimRef ref;
+    if (!SimRef::Parse(text, ref, error)) {
+      Log::Error("--dump: " + error);
+      return false;
+    }
+    _dumps.push_back(ref);
+  }
+  // Sounds and textures of a scene under some assets/scenes/ come from that
+  // assets folder, wherever the runner is started from.
+  const std::filesystem::path sceneFolder = std::filesystem::path(_options.scene).parent_path();
+  if (sceneFolder.filename() == "scenes" && !std::getenv("HUSH_ASSETS")) {
+    Assets::SetRootOverride(std::filesystem::absolute(sceneFolder.parent_path()));
+    _assetsOverridden = true;
+  }
+  SceneManager& scenes = _engine->sceneManager();
+  scenes.SetBuildList({_options.scene});
+  SceneFile::InstallLoader();
+  _engine->System<VantorSimulator>().SetFaults(_options.adsFaults);
+  AdsDelayHost::Boot();  // the main-thread mailbox exists before any scene
+  if (!scenes.LoadSceneImmediately(_options.scene)) return false;  // the loader logged why
+  _trace.Line("scene", {{"name", _engine->activeScene().name()}});
+  _sceneListener = scenes.sceneLoaded.Add([this](Scene& scene) { _trace.Line("scene", {{"name", scene.name()}}); });
+  return true;
+}
+
+// --- running ----------------------------------------------------------------------------
+
+void SimRunner::RunFrames() {
+  _scenario.RunDueSteps();
+  if (_options.seconds || _scenario.empty()) {
+    const float seconds = _options.seconds.value_or(DEFAULT_SECONDS);
+    const long frames = std::lround(seconds * _options.fps);
+    for (long i = 0; i < frames; ++i) Frame();
+  } else {
+    const long cap = std::lround(MAX_SECONDS * _options.fps);
+    for (long i = 0; i < cap && !_scenario.finished(); ++i) Frame();
+    for (long i = 0; i < std::lround(TAIL_SECONDS * _options.fps); ++i) Frame();
+  }
+  _scenario.WarnAboutStepsLeft();
+}
+
+void SimRunner::Frame() {
+  _engine->Frame(1.0f / _options.fps);
+  _trace.SetFrameTime(Time::timeAsDouble());
+  _scenario.RunDueSteps();
+}
+
+
+}  // namespace hush
