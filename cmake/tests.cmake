@@ -17,7 +17,7 @@ target_link_libraries(hush_platform_test_main PUBLIC hush_testsupport)
 hush_warnings(hush_platform_test_main)
 add_library(hush_game_test_main STATIC tests/support/main/GameTestMain.cpp)
 target_link_libraries(hush_game_test_main PUBLIC hush_testsupport hush_all $<TARGET_NAME_IF_EXISTS:hush_sim_lib>)
-if(HUSH_THREADED_ONLY)  # only the engine and the advertising code are built
+if(HUSH_THREADED_ONLY)  # only the engine, the advertising code and the super hit are built
   target_compile_definitions(hush_game_test_main PRIVATE HUSH_THREADED_ONLY)
 endif()
 hush_warnings(hush_game_test_main)
@@ -49,6 +49,10 @@ foreach(dir ${TEST_DIRS})
   # Engine tests need only the engine, so they build while game code is half-written.
   if(rel MATCHES "^platform")
     target_link_libraries(${name} PRIVATE hush_platform_test_main)
+    # Bullet's allocations are checked to reach the engine's counter.
+    if(rel STREQUAL "platform/physics")
+      target_link_libraries(${name} PRIVATE hush_benchsupport)
+    endif()
   else()
     target_link_libraries(${name} PRIVATE hush_game_test_main hush_all $<TARGET_NAME_IF_EXISTS:hush_sim_lib>)
   endif()

@@ -51,7 +51,8 @@ TEST_F(SuperHitServiceTest, TheVeryFirstRunGrantsOneChargeOnce) {
   EXPECT_TRUE(events.empty()) << "creation raises no event";
   ASSERT_TRUE(first.TryPrepare());
   SuperHitService& later = MakeService();
-  EXPECT_EQ(later.Charges(), 0) << "no second grant";
+  EXPECT_EQ(later.Charges(), 0) << "no second grant; the charge armed in the last scene is gone";
+  EXPECT_FALSE(later.IsReady()) << "every scene starts unarmed";
 }
 
 struct LoadCase {

@@ -26,7 +26,8 @@ TEST(DesktopOptions, NothingGivenPlaysTheDefaultSceneWindowed) {
 TEST(DesktopOptions, EveryOptionLandsInItsField) {
   const DesktopOptions o =
       Parsed({"--scene", "assets/scenes/game.json", "--data-dir", "/tmp/d", "--seed", "42", "--fullscreen", "--width",
-              "800", "--height", "600", "--screenshot-at", "3.5", "out.png", "--script", "walk.json", "--touch"});
+              "800", "--height", "600", "--screenshot-at", "3.5", "out.png", "--script", "walk.json", "--touch",
+              "--ads-fault", "skip,slow"});
   EXPECT_EQ(o.scene, "assets/scenes/game.json");
   EXPECT_EQ(o.dataDir, "/tmp/d");
   EXPECT_EQ(o.seed, 42u);
@@ -37,6 +38,7 @@ TEST(DesktopOptions, EveryOptionLandsInItsField) {
   EXPECT_EQ(o.screenshotFile, "out.png");
   EXPECT_EQ(o.script, "walk.json");
   EXPECT_TRUE(o.touch);
+  EXPECT_EQ(o.adsFaults, (VantorFaults{.skip = true, .slow = true}));
   EXPECT_EQ(Parsed({"--bench-frames", "600"}).benchFrames, 600);
   EXPECT_TRUE(Parsed({"--help"}).help);
 }
@@ -55,6 +57,7 @@ TEST(DesktopOptions, BadCommandLinesSayWhatIsWrong) {
       {{"--screenshot-at", "soon", "x.png"}, "--screenshot-at expects"},
       {{"--bench-frames", "5", "--screenshot-at", "1", "x.png"}, "do not mix"},
       {{"--windowed"}, "unknown option '--windowed'"},
+      {{"--ads-fault", "later"}, "--ads-fault: unknown advertising fault \"later\""},
   };
   for (const auto& c : cases) {
     DesktopOptions options;
@@ -67,7 +70,7 @@ TEST(DesktopOptions, BadCommandLinesSayWhatIsWrong) {
 TEST(DesktopOptions, UsageNamesEveryOption) {
   const std::string usage = DesktopOptions::Usage();
   for (const char* option : {"--scene", "--data-dir", "--seed", "--fullscreen", "--width", "--height",
-                             "--screenshot-at", "--bench-frames", "--script", "--touch", "--help"})
+                             "--screenshot-at", "--bench-frames", "--script", "--touch", "--ads-fault", "--help"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

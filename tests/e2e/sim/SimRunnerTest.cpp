@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 
 #include "support/TestTypes.h"
@@ -119,6 +120,7 @@ TEST_F(SimRunnerTest, BadScenariosStopBeforeTheRunWithOneError) {
        "field \"ref\""},
       {R"([{"t": 1, "do": "timescale", "value": -1}])", "step 1 (timescale)", "field \"value\""},
       {R"([{"t": 1, "do": "hold"}])", "step 1 (hold)", "field \"input\""},
+      {R"([{"t": 1, "do": "ads-fault", "value": "sometimes"}])", "step 1 (ads-fault)", "field \"value\""},
       {R"([{"do": "use", "ref": "@/Zone"}])", "step 1 (use @/Zone)", "field \"t\""},
       {R"({"t": 1})", "steps.json", "list of steps"},
       {R"([{"t": 1, "do": "dump", "ref": "@/Zone:SampleCounter.count"},)", "steps.json", "line 1"},
@@ -161,6 +163,21 @@ TEST_F(SimRunnerTest, EnterMovesThePlayerIntoTheTriggerAndTheZoneNotices) {
   EXPECT_EQ(dumps[0].j["value"], nlohmann::json({2.0, 1.0, 3.0}));
   EXPECT_EQ(dumps[1].j["value"]["count"], 1) << "a component dump holds all its fields";
   EXPECT_EQ(dumps[1].j["value"]["label"], "zone");
+}
+
+TEST_F(SimRunnerTest, ProfileTablesTheFramesOnStandardErrorAndLeavesTheTraceAlone) {
+  const std::string steps = R"([{"t": 0.5, "do": "enter", "ref": "@/Zone"}])";
+  ASSERT_EQ(Run(steps, {"--seed", "3"}), SimRunner::EXIT_OK);
+  const std::string plain = output;
+  std::ostringstream table;
+  std::streambuf* was = std::cerr.rdbuf(table.rdbuf());
+  const int status = Run(steps, {"--seed", "3", "--profile"});
+  std::cerr.rdbuf(was);
+  ASSERT_EQ(status, SimRunner::EXIT_OK);
+  EXPECT_EQ(output, plain);
+  for (const char* phase : {"Update", "physics step", "trigger tests", "trigger calls", "frames, total"})
+    EXPECT_NE(table.str().find(phase), std::string::npos) << phase << " missing from\n" << table.str();
+  EXPECT_NE(table.str().find(" 90 "), std::string::npos) << "0.5 s of steps and a second after: 90 frames\n" << table.str();
 }
 
 TEST_F(SimRunnerTest, RealTimeStepsRunWhileTheGameIsPaused) {
