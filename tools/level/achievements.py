@@ -24,10 +24,10 @@ SLOT = 52
 PITCH = 58
 PANEL = (4 * PITCH + 20, 4 * PITCH + 52)
 TAB = (34, 96)
-# The panel hangs on the left edge, between the score and the move pad (the
+# The panel hangs on the left edge, between the WEAPONS button and the move pad (the
 # right side belongs to the fuel, the super hit and the touch buttons);
 # tucked away, only the tab stays on screen.
-PAN_Y = 90
+PAN_Y = 55
 PAN_OUT = (PANEL[0] / 2 + 12, PAN_Y)
 PAN_IN = (-PANEL[0] / 2, PAN_Y)
 LEFT = (0, 0.5)
