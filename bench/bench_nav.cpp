@@ -1,15 +1,15 @@
 // The navigation mesh of the real building (run from the repository root so
 // assets/ is found): how long Recast takes to make it from the static
 // colliders, one path search across a flat, and an agent's step.
+#include <cstdio>
 #include <benchmark/benchmark.h>
-
-#include "support/BenchMain.h"
 
 #include "platform/engine/Engine.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavSystem.h"
+#include "support/BenchMain.h"
 
 namespace hush {
 namespace {
@@ -17,7 +17,10 @@ namespace {
 struct Building {
   Building() {
     const LoadResult result = SceneFile::Load("assets/scenes/game.json");
-    if (!result.ok) std::abort();
+    if (!result.ok) {
+      std::fprintf(stderr, "%s\n", result.error.c_str());
+      std::abort();
+    }
     engine.Frame(1.0f / 60);
   }
   NavSystem& nav() { return engine.System<NavSystem>(); }

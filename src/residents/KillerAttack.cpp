@@ -13,14 +13,23 @@ namespace hush {
 namespace {
 
 // Anything solid between the camera and the body's middle hides him; his own
-// parts and the viewer's (the player's capsule round the camera) do not.
+// parts and the viewer's (the player's capsule round the camera) do not. A
+// viewer on its own layer (the player's) is left out of a cheap look for the
+// nearest hit; one on the level's layer needs every hit sorted through.
 bool InPlainSight(const Camera& camera, const Transform& body, Vector3 point) {
   const Vector3 eye = camera.transform().position();
   const Vector3 toBody = point - eye;
   const float distance = toBody.Magnitude();
   if (distance < 1e-4f) return true;
+  const Vector3 direction = toBody / distance;
   const Transform& viewer = camera.transform().root();
-  for (const RaycastHit& hit : Physics::RaycastAll(eye, toBody / distance, distance)) {
+  if (const int layer = viewer.gameObject().layer(); layer != 0) {
+    RaycastHit nearest;
+    if (!Physics::Raycast(eye, direction, nearest, distance, ~(1 << layer))) return true;
+    if (!nearest.transform || nearest.transform->IsChildOf(body)) return true;
+    if (!nearest.transform->IsChildOf(viewer)) return false;
+  }
+  for (const RaycastHit& hit : Physics::RaycastAll(eye, direction, distance)) {
     if (!hit.transform || hit.transform->IsChildOf(body) || hit.transform->IsChildOf(viewer)) continue;
     return false;
   }

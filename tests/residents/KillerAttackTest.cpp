@@ -56,7 +56,12 @@ TEST_F(KillerAttackTest, OneGlimpseMakesHimHuntOneSecondLater) {
   EXPECT_TRUE(brain->seesTarget());
 }
 
-TEST_F(KillerAttackTest, BehindAWallHeIsNotSeenThoughTheCameraFacesHim) {
+// Whether the player's eyes sit on the level's layer or on a layer of their own.
+class KillerBehindAWallTest : public KillerAttackTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(KillerBehindAWallTest, BehindAWallHeIsNotSeenThoughTheCameraFacesHim) {
+  camera->gameObject().SetLayer(GetParam());
+  camera->gameObject().AddComponent<BoxCollider>().size = {0.5f, 0.5f, 0.5f};  // the player's own body
   GameObject& wall = Make("Wall", {0, 1.5f, 2});
   wall.AddComponent<BoxCollider>().size = {4, 3, 0.2f};
   LookAtHim();
@@ -64,7 +69,12 @@ TEST_F(KillerAttackTest, BehindAWallHeIsNotSeenThoughTheCameraFacesHim) {
   EXPECT_FALSE(attack->seen());
   EXPECT_FALSE(brain->wait);
   EXPECT_FALSE(Gone());
+  wall.SetActive(false);
+  Step();
+  EXPECT_TRUE(attack->seen()) << "nothing but his own viewer's body in the way";
 }
+
+INSTANTIATE_TEST_SUITE_P(ViewerLayers, KillerBehindAWallTest, ::testing::Values(0, 8));
 
 TEST_F(KillerAttackTest, WithoutABodyToSeeHeStaysBlindAndItIsSaidOnce) {
   GameObject& other = Make("Stranger", {0, 0, 4});

@@ -60,7 +60,7 @@ def panel(name, size, pos, color, children, anchor=(0.5, 0.5), pivot=None):
 def gauge():
     fill = ui("Fill", anchor=(0, 0), anchor_max=(1, 1), size=(-6, -6),
               components=[image((0.22, 0.85, 0.22, 1), type=1, fillMethod=0, raycastTarget=False)])
-    return ui("Gauge", anchor=(1, 1), pivot=(1, 1), pos=(-24, -20), size=(240, 28),
+    return ui("Gauge", anchor=(1, 1), pivot=(1, 1), pos=(-20, -78), size=(240, 28),
               components=[image((0.05, 0.05, 0.05, 0.8), raycastTarget=False)],
               children=[fill, label("Label", "FUEL", 18, box=(230, 28), color=WHITE, alignment=LEFT, bold=True)])
 
@@ -108,7 +108,7 @@ def failed_dialog():
 
 
 def hud():
-    refuel_now = button("RefuelNow", "REFUEL", (-84, -71), (120, 34), anchor=(1, 1),
+    refuel_now = button("RefuelNow", "REFUEL", (-80, -130), (120, 34), anchor=(1, 1),
                         on_click=[call(ref(FUEL, "FuelHud"), "OpenDialogRefuelNow")],
                         extra=[component("ButtonScale")])
     fuel_hud = component(

@@ -267,9 +267,14 @@ def painting():
 def icon():
     """Floor 5 corridor: an icon in a case; breaking it reveals the Jesuits' corner."""
     here = "Floor5/Icon"
+    # The case's glass lies about for a while after it breaks.
+    shards = [obj(f"Shard{i}", (-1.9 + 0.25 * i, 0.02, -0.2 + 0.1 * (i % 3)), rot=(0, 37 * i, 0),
+                  mesh=mesh("box", (0.12, 0.01, 0.08), (0.8, 0.9, 1.0, 0.6))) for i in range(5)]
     hidden = obj("Jesuits", (-10.0, 0, 1.0), active=False, children=[
         figure("Monk1", (0, 0, 0), (0.15, 0.1, 0.1, 1), "", character=False),
-        figure("Monk2", (0.8, 0, 0.2), (0.15, 0.1, 0.1, 1), "", character=False)])
+        figure("Monk2", (0.8, 0, 0.2), (0.15, 0.1, 0.1, 1), "", character=False),
+        obj("Glass", components=[component("Frags", frags=[ref(f"Floor5/Jesuits/Glass/Shard{i}") for i in range(5)])],
+            children=shards)])
     case = obj("Icon", (-12.0, 1.2, CORRIDOR_Z - 0.1), mesh=mesh("box", (0.5, 0.7, 0.1), BRASS),
                collider={"shape": "box", "size": [0.5, 0.7, 0.1]}, components=[
                    component("BreakableProp", breakSound=ref(here, "AudioSource")),

@@ -3,7 +3,7 @@
 // the exact play state (what plays, where it is in its clip, when it ends);
 // a backend only renders it: it starts, pauses and stops voices and follows
 // their gain, pitch, position and loop flag, the listener's pose and the
-// mixer's low-pass cutoff.
+// mixer's low-pass cutoff, which only the voices marked lowpassed go through.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -24,6 +24,7 @@ struct VoiceParams {
   Vector3 position;         // world position when spatial
   float minDistance = 1;    // full volume within this distance
   float maxDistance = 500;  // no further attenuation beyond it
+  bool lowpassed = false;   // heard through the mixer's low-pass (its group is Muffled)
 };
 
 class AudioBackend {

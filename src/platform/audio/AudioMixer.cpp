@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <mutex>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/engine/StaticState.h"
@@ -29,7 +30,9 @@ constexpr GroupInfo GROUPS[] = {
     {"Master", "MasterVolume", nullptr},
     {"Music", "MusicVolume", "Master"},
     {"Effects", "EffectsVolume", "Master"},
+    {"Muffled", "MuffledVolume", "Effects"},
 };
+constexpr const char* LOWPASSED_GROUP = "Muffled";
 
 const GroupInfo* FindGroup(const std::string& name) {
   for (const GroupInfo& g : GROUPS)
@@ -106,6 +109,12 @@ float AudioMixer::GroupGain(const std::string& group) const {
 }
 
 bool AudioMixer::IsGroup(const std::string& group) { return FindGroup(group) != nullptr; }
+
+bool AudioMixer::IsLowpassed(const std::string& group) {
+  for (const GroupInfo* g = FindGroup(group); g; g = g->parent ? FindGroup(g->parent) : nullptr)
+    if (std::string_view(g->name) == LOWPASSED_GROUP) return true;
+  return false;
+}
 
 // A slider's bottom (-80 dB) is silence, not a whisper.
 float AudioMixer::DecibelsToGain(float dB) {

@@ -1,10 +1,12 @@
 #pragma once
 // AudioMixer: a named mixer with exposed float parameters, the knobs game code
 // turns (SetFloat / GetFloat / ClearFloat). Every mixer exposes the game's set:
-//   "LowpassSimple"   low-pass cutoff in Hz over everything heard (22000 = open)
+//   "LowpassSimple"   low-pass cutoff in Hz of the Muffled group (22000 = open): what
+//                     is heard through a door (a neighbour's voice) goes there
 //   "MasterVolume", "MusicVolume", "EffectsVolume"   group volumes in dB (0 = unity)
-// Groups are "Master" (everything) with "Music" and "Effects" inside it; a
-// source names its group in "outputMixer" (empty: straight to Master).
+// Groups are "Master" (everything) with "Music" and "Effects" inside it, and
+// "Muffled" inside "Effects"; a source names its group in "outputMixer"
+// (empty: straight to Master).
 #include <map>
 #include <memory>
 #include <string>
@@ -41,6 +43,8 @@ public:
   // Linear gain of a group from its own and its parents' volume parameters.
   float GroupGain(const std::string& group) const;
   static bool IsGroup(const std::string& group);
+  // True when the group's sound passes through the low-pass effect.
+  static bool IsLowpassed(const std::string& group);
 
   static float DecibelsToGain(float dB);
 

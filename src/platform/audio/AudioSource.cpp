@@ -174,6 +174,7 @@ VoiceParams AudioSource::Params(float volumeScale) const {
   p.position = transform().position();
   p.minDistance = std::max(0.0f, minDistance);
   p.maxDistance = std::max(p.minDistance, maxDistance);
+  p.lowpassed = AudioMixer::IsLowpassed(outputMixer);
   return p;
 }
 

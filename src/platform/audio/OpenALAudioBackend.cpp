@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/audio/AudioMixer.h"
@@ -65,6 +66,7 @@ struct OpenALAudioBackend::Device {
   float gainHF = 1;
   std::unordered_map<const AudioClip*, Buffer> buffers;
   std::unordered_map<VoiceId, ALuint> voices;
+  std::unordered_set<ALuint> muffled;  // the sources heard through the low-pass
   VoiceId lastVoice = 0;
 
   ~Device() {
@@ -110,7 +112,7 @@ struct OpenALAudioBackend::Device {
 
   // Filters are copied into a source when attached, so a new cutoff is attached again to each.
   void AttachFilter(ALuint source) const {
-    if (filter) alSourcei(source, AL_DIRECT_FILTER, ALint(filter));
+    if (filter && muffled.count(source)) alSourcei(source, AL_DIRECT_FILTER, ALint(filter));
   }
 };
 
@@ -149,6 +151,7 @@ VoiceId OpenALAudioBackend::Play(std::shared_ptr<const AudioClip> clip, const Vo
   SetLoop(voice, params.loop);
   SetPosition(voice, params.spatial, params.position);
   SetDistances(voice, params.minDistance, params.maxDistance);
+  if (params.lowpassed) _d->muffled.insert(source);
   _d->AttachFilter(source);
   alSourcef(source, AL_SEC_OFFSET, std::max(0.0f, startTime));
   alSourcePlay(source);
@@ -160,6 +163,7 @@ void OpenALAudioBackend::Stop(VoiceId voice) {
   if (it == _d->voices.end()) return;
   alSourceStop(it->second);
   alDeleteSources(1, &it->second);
+  _d->muffled.erase(it->second);
   _d->voices.erase(it);
 }
 

@@ -237,6 +237,23 @@ TEST_F(AudioSourceTest, GainFollowsVolumeMuteMixerAndGroupVolumes) {
   EXPECT_TRUE(source.isPlaying()) << "a muted source keeps playing";
 }
 
+// The low-pass is the door's: only what is heard through it (the Muffled
+// group, or a group inside it) is filtered; the rest of the game stays clear.
+TEST_F(AudioSourceTest, OnlyTheMuffledGroupGoesThroughTheLowpass) {
+  AudioSource& voice = MakeSource(5.0f, "voice");
+  voice.outputMixer = "Muffled";
+  AudioSource& music = MakeSource(5.0f, "music");
+  music.outputMixer = "Music";
+  AudioSource& plain = MakeSource(5.0f, "plain");
+  for (AudioSource* s : {&voice, &music, &plain}) s->Play();
+  Step();
+  std::map<std::string, bool> lowpassed;
+  for (const auto& [id, v] : backend().voices()) lowpassed[v.clip->name()] = v.params.lowpassed;
+  EXPECT_EQ(lowpassed, (std::map<std::string, bool>{{"music", false}, {"plain", false}, {"voice", true}}));
+  EXPECT_TRUE(AudioMixer::IsGroup("Muffled"));
+  EXPECT_FALSE(AudioMixer::IsLowpassed("Effects"));
+}
+
 TEST_F(AudioSourceTest, BackendFollowsPlacementListenerAndLowpass) {
   AudioSource& source = MakeSource(5.0f);
   source.spatialBlend = 1;
