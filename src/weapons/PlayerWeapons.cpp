@@ -1,7 +1,7 @@
 // PlayerWeapons, in sections:
 //   set-up before the first frame
 //   every frame: the cake rule, the input, the timers, the paused sound
-//   switching (SelectWeapon and its routine), next and previous
+//   switching (SelectWeapon and its routine; what it does to the kit is WeaponHands), next and previous
 //   dropping
 //   small helpers and registration
 #include "weapons/PlayerWeapons.h"
@@ -25,8 +25,10 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/services/Log.h"
 #include "weapons/WeaponDrop.h"
+#include "weapons/WeaponHands.h"
 #include "weapons/WeaponNumbers.h"
 #include "weapons/WeaponSearch.h"
+#include "weapons/circle.h"
 
 namespace hush {
 namespace {
@@ -131,12 +133,12 @@ void PlayerWeapons::ApplyCakeRule() {
 
 void PlayerWeapons::ResetViewAfterCameraToggle() {
   KitWeapon* weapon = _weapon.Get();
-  if (weapon) Trigger(weapon->weaponAnimator.Get(), "IdleForward");
+  if (weapon) WeaponHands::Trigger(weapon->weaponAnimator.Get(), "IdleForward");
   if (WeaponAimer* aimer = _aimer.Get()) aimer->aimAngleTarget = {};
   if (PlayerCamera* control = _camera.Get()) control->cameraAngleAnim = 0;
   if (weapon) {
     if (weapon->bulletsToReload <= 1 && currentWeapon != WeaponNumbers::EMPTY_HANDS)
-      Trigger(weapon->weaponAnimator.Get(), "Neutral");
+      WeaponHands::Trigger(weapon->weaponAnimator.Get(), "Neutral");
     if (Animator* camera = weapon->cameraAnimator.Get()) {
       camera->speed = 1;
       camera->SetTrigger("CamIdle");
@@ -176,10 +178,12 @@ void PlayerWeapons::HandleInput() {
   HandleNumberKeys();
 }
 
+// With the wheel open the select presses turn the wheel instead.
 void PlayerWeapons::HandleSelectInput() {
-  if (Pressed(Input::WEAPON_PREV))
+  const bool presses = !circle::IsOpen();
+  if (presses && Pressed(Input::WEAPON_PREV))
     PrevWeapon();
-  else if (Pressed(Input::WEAPON_NEXT) || (dropWeapon && totalWeapons != 0))
+  else if ((presses && Pressed(Input::WEAPON_NEXT)) || (dropWeapon && totalWeapons != 0))
     NextWeapon();
 }
 
@@ -245,20 +249,20 @@ Routine PlayerWeapons::Switch(int index, bool isOffhandThrow, bool endOffhandThr
     _takenAway = -1;  // the hands hold something again: nothing to give back
   }
   KitWeapon* current = _weapon.Get();
-  PutAwayCurrent();
+  WeaponHands::PutAwayCurrent(*this);
   switchTime = Time::time();
   const float sinceLoad = Time::timeSinceLevelLoad();
   if (sinceLoad > LOAD_SOUND_QUIET) {
     if (!offhandThrowActive && !displayingGrenade && _aSource && changesnd) _aSource->PlayOneShot(changesnd, 1);
-    if (Animator* camera = MainCameraAnimator()) {
+    if (Animator* camera = WeaponHands::MainCameraAnimator()) {
       camera->speed = 1;
       camera->SetTrigger("CamSwitch");
     }
   }
-  const bool sprintLike = _walker && (_walker->canRun || proneMove);
+  const bool sprintLike = SprintLike();
   if (Animator* shown = current ? current->weaponAnimator.Get() : nullptr;
       shown && shown->gameObject().activeInHierarchy()) {
-    Trigger(shown, sprintLike ? "SprintBack" : "Switch");
+    WeaponHands::Trigger(shown, sprintLike ? "SprintBack" : "Switch");
     if (sprintLike) current->sprintAnimState = false;
   }
   if (sinceLoad > LOAD_QUIET) {
@@ -266,73 +270,7 @@ Routine PlayerWeapons::Switch(int index, bool isOffhandThrow, bool endOffhandThr
       aimer->switchMove = current && current->verticalWeapon && !isOffhandThrow ? -1.2f : -0.4f;
     co_await WaitForSeconds(SWITCH_DIP);
   }
-  Bring(index, endOffhandThrow);
-}
-
-// Zoom, lights and a reload in progress go with the entry being put away.
-void PlayerWeapons::PutAwayCurrent() {
-  if (PlayerAvatar* avatar = _avatar.Get()) avatar->zoomed = false;
-  KitWeapon* current = _weapon.Get();
-  if (!current) return;
-  if (current->useLight) {
-    if (MeshRenderer* cone = current->lightConeMesh.Get()) cone->SetEnabled(false);
-    if (Light* spot = current->spot.Get()) spot->SetEnabled(false);
-    if (Light* point = current->point.Get()) point->SetEnabled(false);
-  }
-  WeaponAimer* aimer = _aimer.Get();
-  if (aimer && aimer->reloading && current->bulletsToReload != current->bulletsPerClip) {
-    Trigger(current->weaponAnimator.Get(), "Neutral");
-    current->bulletsReloaded = 0;
-  }
-  if (aimer) aimer->reloading = false;
-  current->StopReload();
-}
-
-void PlayerWeapons::Bring(int index, bool endOffhandThrow) {
-  for (int number = 0; number < WeaponCount(); ++number) {
-    GameObject* entry = weaponOrder[static_cast<size_t>(number)].Get();
-    if (!entry) continue;
-    KitWeapon* weapon = Entry(number);
-    if (number != index) {
-      PutAway(*entry, weapon);
-      continue;
-    }
-    if (WeaponAimer* aimer = _aimer.Get()) {
-      aimer->gunObj.Reset(entry);
-      aimer->gun.Reset(&entry->transform());
-    }
-    if (PlayerAvatar* avatar = _avatar.Get()) avatar->currentWeapon.Reset(entry);
-    if (PlayerCamera* control = _camera.Get()) control->weapon.Reset(weapon);
-    _weapon.Reset(weapon);
-    entry->SetActive(true);
-    if (weapon && endOffhandThrow) {
-      weapon->isOffhandThrow = true;
-      switchTime = Time::time() - 0.5f;
-    }
-    if (weapon) weapon->InitializeWeapon();
-    currentWeapon = index;
-    // Always from its own rest pose, so taking the same entry again never shifts it.
-    entry->transform().SetLocalPosition(_rest[static_cast<size_t>(number)]);
-    Animator* animator = weapon ? weapon->weaponAnimator.Get() : nullptr;
-    if (Time::timeSinceLevelLoad() > LOAD_QUIET) {
-      if (WeaponAimer* aimer = _aimer.Get()) aimer->switchMove = 0;
-      const bool sprintLike = _walker && (_walker->canRun || proneMove);
-      Trigger(animator, sprintLike ? "SprintBack" : "SwitchReverse");
-      if (sprintLike && weapon) weapon->sprintAnimState = false;
-    } else {
-      Trigger(animator, "IdleForward");
-    }
-  }
-}
-
-void PlayerWeapons::PutAway(GameObject& entry, KitWeapon* weapon) {
-  entry.transform().SetPosition(transform().position());
-  if (entry.activeSelf()) {
-    if (weapon) Trigger(weapon->weaponAnimator.Get(), "SprintBack");
-    if (KitWeapon* current = _weapon.Get()) current->sprintAnimState = false;
-  }
-  if (weapon) weapon->sprintState = false;
-  entry.SetActive(false);
+  WeaponHands::Bring(*this, index, endOffhandThrow);
 }
 
 void PlayerWeapons::PrevWeapon() {
@@ -429,20 +367,13 @@ KitWeapon* PlayerWeapons::Entry(int number) const {
 
 bool PlayerWeapons::GameRuns() { return Time::timeScale() > Time::PAUSED; }
 
+bool PlayerWeapons::SprintLike() const { return _walker && (_walker->canRun || proneMove); }
+
 bool PlayerWeapons::Dead() const { return _avatar && _avatar->hitPoints < 1; }
 
 bool PlayerWeapons::Pressed(const char* action) const { return _input && _input->Pressed(action); }
 
 AudioSource* PlayerWeapons::SecondSource() const { return _aSources.size() > 1 ? _aSources[1].Get() : nullptr; }
-
-void PlayerWeapons::Trigger(Animator* animator, const char* name) {
-  if (animator) animator->SetTrigger(name);
-}
-
-Animator* PlayerWeapons::MainCameraAnimator() {
-  Camera* camera = Camera::main();
-  return camera ? camera->gameObject().GetComponent<Animator>() : nullptr;
-}
 
 void PlayerWeapons::ShowAll(const std::vector<Ref<GameObject>>& objects, bool show) {
   for (const Ref<GameObject>& object : objects)

@@ -117,6 +117,7 @@ class PlayerWeapons : public SceneScript, public WeaponInventory {
   int dropLayer = -1;
 
  private:
+  friend struct WeaponHands;  // what a switch does to the kit around the inventory
   void FindRig();
   void FindSun();
   void ApplyCakeRule();
@@ -130,15 +131,11 @@ class PlayerWeapons : public SceneScript, public WeaponInventory {
   bool Refused(int index, bool isOffhandThrow) const;
   bool Qualifies(int number, bool skipBackup) const;
   Routine Switch(int index, bool isOffhandThrow, bool endOffhandThrow);
-  void PutAwayCurrent();
-  void Bring(int index, bool endOffhandThrow);
-  void PutAway(GameObject& entry, KitWeapon* weapon);
   GameObject* SpawnDrop(const KitWeapon& weapon, float force);
   bool Dead() const;
+  bool SprintLike() const;  // running, or moving prone
   bool Pressed(const char* action) const;
   AudioSource* SecondSource() const;
-  static void Trigger(Animator* animator, const char* name);
-  static Animator* MainCameraAnimator();
   static void ShowAll(const std::vector<Ref<GameObject>>& objects, bool show);
 
   Ref<Transform> _mainCam;

@@ -1,7 +1,7 @@
 #include "weapons/WeaponDrop.h"
 
-#include "platform/scene/Prefab.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/scene/Prefab.h"
 #include "platform/services/Random.h"
 
 namespace hush {

@@ -2,8 +2,10 @@
 
 #include <limits>
 
+#include "core/GameController.h"
 #include "platform/engine/Registry.h"
 #include "platform/engine/Time.h"
+#include "platform/input/Input.h"
 #include "platform/kit/WeaponPickupItem.h"
 #include "platform/services/Log.h"
 #include "weapons/ObjectLocked.h"
@@ -55,8 +57,19 @@ void circle::Step(Vector3 stepDirection, int towards) {
   if (GameObject* button = btnSelect.Get()) button->SetActive(false);
 }
 
+// While the wheel is open the mouse wheel (or the pad's shoulders) turns it.
 void circle::Update() {
+  if (!move && Input::GetActionDown(Input::WEAPON_NEXT))
+    Next();
+  else if (!move && Input::GetActionDown(Input::WEAPON_PREV))
+    Prev();
   if (move) Turn();
+}
+
+bool circle::IsOpen() {
+  const GameController* hub = GameController::Instance.Get();
+  const circle* wheel = hub ? hub->weaponSelector.Get() : nullptr;
+  return wheel && wheel->isActiveAndEnabled();
 }
 
 // The wheel is a menu: opened during the pause it still turns, in real time.

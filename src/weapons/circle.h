@@ -27,6 +27,8 @@ class circle : public SceneScript {
   void CheckLock();
 
   // --- queries -----------------------------------------------------------------
+  // The scene's wheel (the hub's) is open: its panel takes the select presses.
+  static bool IsOpen();
   int front() const { return curNum; }
   bool stepping() const { return move; }
 

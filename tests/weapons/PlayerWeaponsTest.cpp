@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "WeaponsWorld.h"
+#include "core/GameController.h"
+#include "weapons/circle.h"
 
 namespace hush {
 namespace {
@@ -247,6 +249,24 @@ TEST_F(PlayerWeaponsTest, OneEmitterIsWarnedAboutOnceAndNothingBreaks) {
   Step();
   EXPECT_EQ(log.Count(LogLevel::Warning), 1);
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "Weapons"));
+}
+
+TEST_F(PlayerWeaponsTest, WithTheWheelOpenTheMouseWheelTurnsItInsteadOfSwitching) {
+  GameController& hub = Make<GameController>("Hub");
+  circle& wheel = Make<circle>("Wheel");
+  wheel.objects.emplace_back(&Make("Entry", {}, &wheel.transform()).transform());
+  wheel.objects.emplace_back(&Make("Other", {}, &wheel.transform()).transform());
+  hub.weaponSelector = &wheel;
+  Own({2});
+  PastTheLoad();
+  Tap(Input::WEAPON_NEXT);
+  Seconds(0.4f);
+  EXPECT_EQ(weapons->currentWeapon, 1);
+  EXPECT_TRUE(wheel.stepping());
+  wheel.gameObject().SetActive(false);
+  Tap(Input::WEAPON_NEXT);
+  Seconds(0.4f);
+  EXPECT_EQ(weapons->currentWeapon, 2) << "closed, it switches again";
 }
 
 }  // namespace

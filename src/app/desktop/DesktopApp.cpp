@@ -35,6 +35,7 @@
 #include "platform/services/Random.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/UISystem.h"
+#include "weapons/circle.h"
 
 namespace hush {
 namespace {
@@ -176,6 +177,7 @@ void DesktopApp::Loop() {
     _engine->Frame(dt);
     if (_script) _script->RunDueSteps();
     _touch.Refresh(_pause.paused());
+    FollowWeaponWheel();
     SyncMouseCapture();
     Draw();
     const bool shot = TakeScreenshotIfDue();
@@ -258,6 +260,20 @@ void DesktopApp::UpdateScreenSize() {
   _window->Size(width, height);
   Screen::SetSize(width, height);
   _input->SetWindowSize(width, height);
+}
+
+// The weapon wheel is a menu: while it is open the mouse points and clicks,
+// and when it closes the mouse looks again if it did before.
+void DesktopApp::FollowWeaponWheel() {
+  const bool open = circle::IsOpen();
+  if (open == _wheelOpen) return;
+  _wheelOpen = open;
+  if (open) {
+    _lookBeforeWheel = _input->mouseMode() == DeviceInput::MouseMode::Look;
+    _input->SetMouseMode(DeviceInput::MouseMode::Pointer);
+  } else if (_lookBeforeWheel) {
+    _input->SetMouseMode(DeviceInput::MouseMode::Look);
+  }
 }
 
 void DesktopApp::SyncMouseCapture() {

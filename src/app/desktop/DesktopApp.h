@@ -64,6 +64,7 @@ private:
   void ClosePauseMenu();
   void QuitToMenu();
   void SyncMouseCapture();
+  void FollowWeaponWheel();
   bool automated() const { return _options.benchFrames > 0 || _options.screenshotAt.has_value(); }
   bool TakeScreenshotIfDue();
   void ReportBench() const;
@@ -84,6 +85,7 @@ private:
   PauseMenu _menu;
   AdPage _adPage;
   bool _adShowing = false;  // the advertisement page covers the game
+  bool _wheelOpen = false, _lookBeforeWheel = false;
   PauseState _pause;
   std::vector<UIDrawItem> _uiItems;
   int _sceneListener = 0;

@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "weapons/PlayerWeapons.h"
 
 namespace hush {
 namespace {
@@ -98,10 +99,29 @@ void TouchControls::Attach() {
     _root.Reset();
     return;
   }
-  if (_root) return;
-  GameObject& root = Build();
-  DontDestroyOnLoad(root);
-  _root.Reset(&root);
+  if (!_root) {
+    GameObject& root = Build();
+    DontDestroyOnLoad(root);
+    _root.Reset(&root);
+  }
+  HandToInventory();
+}
+
+// The scene's inventory hides the attack and weapon buttons while the cake
+// is carried in both hands, as it does with a scene's own buttons.
+void TouchControls::HandToInventory() {
+  PlayerWeapons* weapons = FindObjectOfType<PlayerWeapons>();
+  GameObject* root = _root.Get();
+  if (!weapons || !root) return;
+  const auto add = [root](std::vector<Ref<GameObject>>& list, const char* name) {
+    Transform* button = root->transform().Find(name);
+    if (!button) return;
+    for (const Ref<GameObject>& known : list)
+      if (known.Get() == &button->gameObject()) return;
+    list.emplace_back(&button->gameObject());
+  };
+  add(weapons->actionButtons, "AttackButton");
+  add(weapons->selectButtons, "WeaponButton");
 }
 
 void TouchControls::Refresh(bool paused) {

@@ -37,6 +37,8 @@ public:
   static bool SceneHasOwnControls();
 
 private:
+  void HandToInventory();
+
   Ref<GameObject> _root;
 };
 

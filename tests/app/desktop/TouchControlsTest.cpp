@@ -12,6 +12,8 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/UISystem.h"
 #include "support/SimWorld.h"
+#include "weapons/PlayerWeapons.h"
+#include "weapons/WeaponNumbers.h"
 
 namespace hush {
 namespace {
@@ -99,6 +101,20 @@ TEST_F(TouchControlsTest, TheyOutliveSceneLoads) {
   int sets = 0;
   for (const auto& object : engine.persistentScene().objects()) sets += object->name() == TouchControls::ROOT_NAME;
   EXPECT_EQ(sets, 1);
+}
+
+TEST_F(TouchControlsTest, TheInventoryHidesTheAttackAndWeaponButtonsWithTheCake) {
+  PlayerWeapons& weapons = Make<PlayerWeapons>("Weapons");
+  controls.Attach();
+  controls.Attach();  // every scene load hands them over; once is enough
+  ASSERT_EQ(weapons.actionButtons.size(), 1u);
+  ASSERT_EQ(weapons.selectButtons.size(), 1u);
+  EXPECT_EQ(weapons.actionButtons[0]->name(), "AttackButton");
+  EXPECT_EQ(weapons.selectButtons[0]->name(), "WeaponButton");
+  weapons.currentWeapon = WeaponNumbers::CAKE;
+  Step(1);
+  EXPECT_FALSE(weapons.actionButtons[0]->activeSelf());
+  EXPECT_TRUE(controls.root()->transform().Find("UseButton")->gameObject().activeSelf());
 }
 
 TEST_F(TouchControlsTest, ASceneWithItsOwnControlsKeepsThem) {

@@ -144,6 +144,32 @@ TEST_F(DesktopWindowTest, AScriptedWalkThroughTheBuildingLooksLikeTheGame) {
   EXPECT_GT(std::hypot(at[0].get<double>() - START.x, at[2].get<double>() - START.z), 2) << run.out;
 }
 
+// The weapon wheel opened from the HUD over the corridor, with the bat just
+// picked up in hand: the panel's buttons, the dark turntable under the
+// entries, and the wooden bat in the lower right of the view.
+TEST_F(DesktopWindowTest, TheWeaponWheelStandsOpenWithTheBatInHand) {
+  if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  const fs::path shot = folder / "wheel.png";
+  const HushRun run =
+      UnderXvfb({"--scene", (SourceDir() / "assets/scenes/game.json").string(), "--screenshot-at", "3.5", shot.string(),
+                 "--script", (SourceDir() / "tests/e2e/desktop/weapon_wheel.json").string(), "--data-dir",
+                 (folder / "data").string()});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const Image image = ReadPng(shot);
+  ASSERT_EQ(image.width, 1280) << "no screenshot; stderr: " << run.err;
+  const auto trace = ParseTrace(run.out);
+  const auto inHand =
+      Lines(trace, "dump", "ref", "@/Player/CameraPivot/MainCamera/Weapons:PlayerWeapons.currentWeapon");
+  ASSERT_EQ(inHand.size(), 1u) << run.out;
+  EXPECT_EQ(inHand[0].j["value"], 2) << "the bat";
+
+  EXPECT_GT(image.Count(560, 550, 720, 590, NearWhite), 40) << "the TAKE button's label";
+  const int turntable = image.Count(470, 498, 810, 518, [](const uint8_t* p) { return p[0] + p[1] + p[2] < 120; });
+  EXPECT_GT(turntable, 340 * 20 * 3 / 4);
+  const int wood = image.Count(870, 340, 1010, 720, [](const uint8_t* p) { return p[0] > p[2] + 50 && p[0] > p[1]; });
+  EXPECT_GT(wood, 2000) << "the bat in hand";
+}
+
 // The super hit's plus button plays the simulated advertisement, which the
 // game draws over everything: the page's backdrop, its poster, no HUD.
 TEST_F(DesktopWindowTest, ThePlusButtonOpensTheFullScreenAdvertisement) {
