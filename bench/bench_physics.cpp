@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "support/AllocationCounter.h"
+#include "support/BenchScene.h"
 #include "support/BenchMain.h"
 
 #include "platform/engine/Engine.h"
@@ -21,28 +22,20 @@
 namespace hush {
 namespace {
 
-BoxCollider& Box(const std::string& name, Vector3 at, Vector3 size, bool trigger = false) {
-  BoxCollider& box = GameObject::Create(name).AddComponent<BoxCollider>();
-  box.transform().SetPosition(at);
-  box.size = size;
-  box.isTrigger = trigger;
-  return box;
-}
-
 struct Level {
   static constexpr int FLOORS = 5;
   Level() {
     for (int f = 0; f < FLOORS; ++f) {
       const float y = f * 3.0f;
-      Box("Floor" + std::to_string(f), {0, y - 0.1f, 0}, {40, 0.2f, 40});
+      BenchBox("Floor" + std::to_string(f), {0, y - 0.1f, 0}, {40, 0.2f, 40});
       for (int i = 0; i < 240; ++i) {  // walls and furniture on a grid
         const float x = static_cast<float>(i % 16) * 2.5f - 19, z = static_cast<float>(i / 16) * 2.5f - 19;
-        Box("Thing", {x, y + 0.5f, z}, {0.8f, 1, 0.8f});
+        BenchBox("Thing", {x, y + 0.5f, z}, {0.8f, 1, 0.8f});
       }
       for (int i = 0; i < 12; ++i)
-        Box("Zone", {static_cast<float>(i) * 3 - 18, y + 1, 2.25f}, {1.5f, 2, 1.5f}, true);
+        BenchBox("Zone", {static_cast<float>(i) * 3 - 18, y + 1, 2.25f}, {1.5f, 2, 1.5f}, true);
       for (int i = 0; i < 8; ++i) {
-        BoxCollider& crate = Box("Crate", {static_cast<float>(i) * 4 - 16, y + 1.5f, 2.25f}, {0.4f, 0.4f, 0.4f});
+        BoxCollider& crate = BenchBox("Crate", {static_cast<float>(i) * 4 - 16, y + 1.5f, 2.25f}, {0.4f, 0.4f, 0.4f});
         crate.gameObject().AddComponent<Rigidbody>();
       }
     }

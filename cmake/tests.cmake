@@ -55,6 +55,10 @@ foreach(dir ${TEST_DIRS})
   # Engine tests need only the engine, so they build while game code is half-written.
   if(rel MATCHES "^platform")
     target_link_libraries(${name} PRIVATE hush_platform_test_main)
+    # Bullet's allocations are checked to reach the engine's counter.
+    if(rel STREQUAL "platform/physics")
+      target_link_libraries(${name} PRIVATE hush_benchsupport)
+    endif()
   else()
     target_link_libraries(${name} PRIVATE hush_game_test_main hush_all $<TARGET_NAME_IF_EXISTS:hush_sim_lib>)
   endif()

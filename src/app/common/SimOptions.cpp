@@ -12,6 +12,10 @@ bool SimOptions::Parse(const std::vector<std::string>& args, SimOptions& out, st
     auto value = [&]() -> std::string { return hasValue ? args[++i] : std::string(); };
     if (arg == "--help" || arg == "-h") {
       out.help = true;
+    } else if (arg == "--profile") {
+      out.profile = true;
+    } else if (arg == "--exhaustive-physics") {
+      out.exhaustivePhysics = true;
     } else if (arg == "--dump") {
       // Every following argument up to the next option is a reference.
       while (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) out.dumps.push_back(args[++i]);
@@ -65,7 +69,7 @@ const char* SimOptions::Usage() {
   return R"(hush-sim: runs a scene headless and prints a trace, one JSON object per line.
 
 usage: hush-sim --scene FILE [--scenario FILE] [--seconds N] [--fps 60] [--seed S]
-                [--data-dir DIR] [--ads-fault LIST] [--dump REF ...] [--help]
+                [--data-dir DIR] [--ads-fault LIST] [--dump REF ...] [--profile] [--exhaustive-physics] [--help]
 
   --scene FILE     the scene file to load (assets/scenes/*.json)
   --scenario FILE  timed steps: [{"t": 1.0, "do": "call", "ref": "@/Hub:Door", "op": "Open"}, ...]
@@ -78,6 +82,9 @@ usage: hush-sim --scene FILE [--scenario FILE] [--seconds N] [--fps 60] [--seed 
   --ads-fault LIST what the simulated advertising SDK gets wrong: init, load, show, skip, slow
                    (comma-separated; a scenario step {"do": "ads-fault", "value": ...} changes it)
   --dump REF ...   values printed at the end: "@/Path:Type.field", "@/Path.active", "@/Path.position"
+  --profile        prints on standard error where the frames' time went, by phase of the frame loop
+  --exhaustive-physics  tests every trigger against everything every step, as if all had moved:
+                   slow; the trace must not differ from a normal run
 
 Trace kinds: log, warn, error, analytics, pref, sound, scene, dump; "t" is scaled game time.
 Exit status: 0 after a run, 2 for a bad command line, scene or scenario.

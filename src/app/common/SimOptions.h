@@ -1,7 +1,7 @@
 #pragma once
 // SimOptions: the headless runner's command line.
 //   hush-sim --scene FILE [--scenario FILE] [--seconds N] [--fps 60] [--seed S]
-//            [--data-dir DIR] [--ads-fault LIST] [--dump REF ...] [--help]
+//            [--data-dir DIR] [--ads-fault LIST] [--dump REF ...] [--profile] [--exhaustive-physics] [--help]
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,6 +20,8 @@ struct SimOptions {
   std::string dataDir;
   VantorFaults adsFaults;  // what the simulated advertising SDK gets wrong
   std::vector<std::string> dumps;
+  bool profile = false;            // where the frames' time went, on standard error
+  bool exhaustivePhysics = false;  // the slow reference trigger pass, to check the quick one
   bool help = false;
 
   // False, with `error` set, on a command line that cannot run.

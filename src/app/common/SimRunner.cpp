@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 
 #include "ads/AdsDelayHost.h"
 #include "platform/ads/VantorSimulator.h"
@@ -12,8 +13,10 @@
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/FrameProfile.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/engine/StaticState.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Log.h"
 #include "platform/services/PrefStore.h"
@@ -44,6 +47,7 @@ SimRunner::~SimRunner() { Unhook(); }
 int SimRunner::Run() {
   StaticState::ResetAll();  // a run starts from a fresh process's state, also in-process
   _engine = std::make_unique<Engine>();
+  if (_options.exhaustivePhysics) _engine->System<PhysicsWorld>().exhaustive = true;
   Hook();
   if (!LoadInputs()) {
     Unhook();
@@ -129,6 +133,14 @@ bool SimRunner::LoadInputs() {
 // --- running ----------------------------------------------------------------------------
 
 void SimRunner::RunFrames() {
+  FrameProfile profile;
+  if (_options.profile) FrameProfile::SetActive(&profile);
+  RunScheduledFrames();
+  FrameProfile::SetActive(nullptr);
+  if (_options.profile) profile.Print(std::cerr, _options.fps);
+}
+
+void SimRunner::RunScheduledFrames() {
   _scenario.RunDueSteps();
   if (_options.seconds || _scenario.empty()) {
     const float seconds = _options.seconds.value_or(DEFAULT_SECONDS);

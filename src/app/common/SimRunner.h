@@ -42,6 +42,7 @@ class SimRunner {
   void Unhook();
   bool LoadInputs();
   void RunFrames();
+  void RunScheduledFrames();
   void Frame();
 
   SimOptions _options;

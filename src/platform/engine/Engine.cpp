@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "platform/engine/FrameProfile.h"
 #include "platform/engine/SceneScript.h"
 #include "platform/services/Log.h"
 #include "platform/services/PrefStore.h"
@@ -46,30 +47,38 @@ void Engine::Frame(float unscaledDelta) {
   t.time += t.deltaTime;
   t.realtime += unscaledDelta;
   ++t.frameCount;
+  if (FrameProfile* profile = FrameProfile::Active()) profile->CountFrame();
 
-  StartPendingScripts();
+  InPhase(FramePhase::StartScripts, [&] { StartPendingScripts(); });
   _fixedAccumulator += t.deltaTime;
   while (_fixedAccumulator >= t.fixedDeltaTime) {
     _fixedAccumulator -= t.fixedDeltaTime;
     RunFixedStep();
   }
 
-  RunSystems([](EngineSystem& s) { s.BeforeUpdate(); });
-  StartPendingScripts();
-  ForEachLiveScript(&SceneScript::Update);
-  _routines.ResumeFramePass();
-  RunSystems([](EngineSystem& s) { s.AfterUpdate(); });
+  InPhase(FramePhase::BeforeUpdate, [&] { RunSystems([](EngineSystem& s) { s.BeforeUpdate(); }); });
+  InPhase(FramePhase::StartScripts, [&] { StartPendingScripts(); });
+  InPhase(FramePhase::Update, [&] { ForEachLiveScript(&SceneScript::Update); });
+  InPhase(FramePhase::Routines, [&] { _routines.ResumeFramePass(); });
+  InPhase(FramePhase::AfterUpdate, [&] { RunSystems([](EngineSystem& s) { s.AfterUpdate(); }); });
 
-  RunSystems([](EngineSystem& s) { s.Animate(); });
-  ForEachLiveScript(&SceneScript::LateUpdate);
+  InPhase(FramePhase::Animate, [&] { RunSystems([](EngineSystem& s) { s.Animate(); }); });
+  InPhase(FramePhase::LateUpdate, [&] { ForEachLiveScript(&SceneScript::LateUpdate); });
 
-  RunSystems([](EngineSystem& s) { s.EndFrame(); });
+  InPhase(FramePhase::EndFrame, [&] { RunSystems([](EngineSystem& s) { s.EndFrame(); }); });
+  ProfileScope endOfFrame(FramePhase::EndOfFrame);
   _routines.ResumeEndOfFrame();
   FlushDestroys();
   _sceneManager.EndOfFrame();
   if (_pendingLoad) std::exchange(_pendingLoad, nullptr)();
   CompactScripts();
   SavePrefsNowAndThen();
+}
+
+template <class F>
+void Engine::InPhase(FramePhase phase, F&& run) {
+  ProfileScope scope(phase);
+  run();
 }
 
 // Prefs are written on their own schedule, not by each Set: every few seconds
@@ -90,7 +99,8 @@ void Engine::RunFixedStep() {
   t.inFixedStep = true;
   t.fixedTime += t.fixedDeltaTime;
   _routines.BeginFixedStep();
-  ForEachLiveScript(&SceneScript::FixedUpdate);
+  InPhase(FramePhase::FixedUpdate, [&] { ForEachLiveScript(&SceneScript::FixedUpdate); });
+  ProfileScope systems(FramePhase::FixedSystems);
   RunSystems([&t](EngineSystem& s) { s.FixedStep(t.fixedDeltaTime); });
   _routines.ResumeAfterFixedStep();
   t.inFixedStep = false;
@@ -152,6 +162,7 @@ GameObject& Engine::CreateObject(const std::string& name, Transform* parent, Sce
   if (parent) scene = parent->gameObject().scene();
   if (!scene) scene = &activeScene();
   scene->_objects.push_back(std::unique_ptr<GameObject>(new GameObject(name, scene)));
+  ++_objectOrderVersion;
   GameObject& object = *scene->_objects.back();
   if (parent) object.transform().SetParent(parent, false);
   return object;
@@ -214,6 +225,7 @@ void Engine::Destroy(GameObject& object) {
 void Engine::Destroy(Component& component) {
   if (component._destroyPending || dynamic_cast<Transform*>(&component)) return;
   component._destroyPending = true;
+  ++component.gameObject()._componentsVersion;
   _destroyQueue.push_back(component.Handle());
 }
 
@@ -269,6 +281,7 @@ void Engine::DestroyNow(GameObject& root) {
                               [o](const auto& p) { return p.get() == o; });
     if (found != scene._objects.end()) scene._objects.erase(found);
   }
+  ++_objectOrderVersion;
 }
 
 void Engine::DestroyComponentNow(Component& c) {
@@ -281,6 +294,7 @@ void Engine::DestroyComponentNow(Component& c) {
   if (c._awoken) c.OnDestroy();
   std::erase(_awaitingAwake, &c);
   auto& list = c.gameObject()._components;
+  ++c.gameObject()._componentsVersion;
   std::erase_if(list, [&c](const auto& p) { return p.get() == &c; });
 }
 
@@ -299,6 +313,7 @@ void Engine::MoveToPersistentScene(GameObject& object) {
     from->_objects.erase(found);
     o->_scene = &to;
   }
+  ++_objectOrderVersion;
 }
 
 // --- scenes ----------------------------------------------------------------
@@ -316,6 +331,7 @@ Scene& Engine::ReplaceActiveScene(const std::string& name, int buildIndex) {
   FlushDestroys();
   CompactScripts();
   _scenes.front() = std::make_unique<Scene>(name, buildIndex);
+  ++_objectOrderVersion;
   Time::_s.levelLoadTime = Time::_s.time;
   return activeScene();
 }

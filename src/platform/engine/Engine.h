@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/engine/EngineSystem.h"
+#include "platform/engine/FrameProfile.h"
 #include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
@@ -50,6 +51,9 @@ public:
   // The active scene first, then the one that survives loads.
   const std::vector<std::unique_ptr<Scene>>& scenes() const { return _scenes; }
   GameObject* FindPath(const std::string& path) const;
+  // Grows whenever objects are added to, removed from or moved between the
+  // scenes: lists kept in scene order know when to sort again.
+  uint64_t objectOrderVersion() const { return _objectOrderVersion; }
 
   // --- systems and routines ----------------------------------------------------------
   template <class T> T& System();
@@ -81,6 +85,7 @@ public:
 
 private:
   void RunFixedStep();
+  template <class F> void InPhase(FramePhase phase, F&& run);
   void ForEachLiveScript(void (SceneScript::*hook)());
   void StartPendingScripts();
   void FlushDestroys();
@@ -105,6 +110,7 @@ private:
   std::vector<ObjectHandle> _pendingStart;  // live scripts whose Start has not run
   std::vector<ObjectHandle> _destroyQueue;
   std::function<void()> _pendingLoad;
+  uint64_t _objectOrderVersion = 0;
   double _fixedAccumulator = 0;
   double _lastPrefSave = 0;
   int _batchDepth = 0;

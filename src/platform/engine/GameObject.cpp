@@ -91,6 +91,7 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
   component->_gameObject = this;
   Component& ref = *component;
   _components.push_back(std::move(component));
+  ++_componentsVersion;
   Engine::Current().OnComponentAdded(ref);
   return ref;
 }

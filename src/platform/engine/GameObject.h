@@ -47,6 +47,9 @@ public:
   template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
   template <class T> T* GetComponentInParent() const;
   const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
+  // Grows whenever a component is added, asked to be destroyed or removed:
+  // caches of an object's components (trigger receivers) check it.
+  uint32_t componentsVersion() const { return _componentsVersion; }
 
   // Calls the operation `method` on every component of this object that offers it.
   void SendMessage(const std::string& method, const nlohmann::json& arg = nullptr) const;
@@ -67,6 +70,7 @@ private:
   int _layer = 0;
   bool _activeSelf = true;
   bool _destroyPending = false;
+  uint32_t _componentsVersion = 0;
   Scene* _scene = nullptr;
   Transform* _transform = nullptr;
   std::vector<std::unique_ptr<Component>> _components;

@@ -69,6 +69,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (_parent) std::erase(_parent->_children, this);
   _parent = parent;
   if (_parent) _parent->_children.push_back(this);
+  ++_hierarchyVersion;
   if (worldPositionStays) {
     SetPosition(worldPos);
     SetRotation(worldRot);

@@ -62,6 +62,8 @@ public:
   uint32_t version() const { return _version; }
   // Grows on every change of any transform: caches (physics poses) skip a scan when nothing moved.
   static uint64_t changeCount() { return _changeCount; }
+  // Grows whenever any transform changes parent: caches of "the nearest X above me" check it.
+  static uint64_t hierarchyVersion() { return _hierarchyVersion; }
 
 private:
   void Touch() {
@@ -69,6 +71,7 @@ private:
     ++_changeCount;
   }
   static inline uint64_t _changeCount = 0;
+  static inline uint64_t _hierarchyVersion = 0;
 
   Vector3 _localPosition{};
   Quaternion _localRotation = Quaternion::Identity();

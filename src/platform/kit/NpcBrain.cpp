@@ -44,7 +44,8 @@ bool NpcBrain::CanSee(const Transform& goal) const {
   const Vector3 toGoal = goal.position() + Vector3{0, EYE_HEIGHT * 0.5f, 0} - eyes;
   const float distance = toGoal.Magnitude();
   if (distance > sightRange) return false;
-  for (const RaycastHit& hit : Physics::RaycastAll(eyes, toGoal.Normalized(), distance)) {
+  Physics::RaycastAll(eyes, toGoal.Normalized(), _sightHits, distance);
+  for (const RaycastHit& hit : _sightHits) {
     if (!hit.transform) continue;
     if (hit.transform->IsChildOf(transform()) || hit.transform->IsChildOf(goal)) continue;
     return false;

@@ -6,8 +6,10 @@
 // while within attackRange. A knocked-out character (its HealthComponent
 // dead) thinks no more.
 #include <memory>
+#include <vector>
 
 #include "platform/engine/SceneScript.h"
+#include "platform/physics/RaycastHit.h"
 
 namespace hush {
 
@@ -57,6 +59,7 @@ private:
   int _attacks = 0;
   bool _seesTarget = false;
   bool _inRange = false;
+  mutable std::vector<RaycastHit> _sightHits;  // kept: the brain looks every frame
 };
 
 }  // namespace hush

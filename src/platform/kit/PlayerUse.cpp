@@ -92,7 +92,8 @@ void PlayerUse::Aim() {
   const Transform* self = PlayerRoot();
   const Vector3 origin = transform().position();
   const Vector3 direction = transform().forward();
-  for (const RaycastHit& hit : Physics::RaycastAll(origin, direction, reach, layerMask, QueryTriggers::Collide)) {
+  Physics::RaycastAll(origin, direction, _hits, reach, layerMask, QueryTriggers::Collide);
+  for (const RaycastHit& hit : _hits) {
     if (!hit.collider) continue;
     GameObject& object = hit.collider->gameObject();
     if (self && object.transform().IsChildOf(*self)) continue;

@@ -8,9 +8,11 @@
 // says.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/engine/SceneScript.h"
 #include "platform/kit/Usable.h"
+#include "platform/physics/RaycastHit.h"
 
 namespace hush {
 
@@ -60,6 +62,7 @@ private:
   Ref<PlayerInput> _input;
   Ref<GameObject> _aimed;
   Ref<Component> _aimedUsable;
+  std::vector<RaycastHit> _hits;  // kept: the use action aims every frame
 };
 
 }  // namespace hush

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 
 #include "platform/engine/GameObject.h"
 #include "platform/physics/BulletConvert.h"
@@ -82,6 +83,7 @@ void BodyRecord::Sync(Vector3 gravity, float dt, bool full) {
     if (const int now = rb.gameObject().layer(); now != layer) {
       layer = now;
       owner.Refilter(*body);
+      _changed = true;
     }
     body->setGravity(rb.useGravity ? ToBt(gravity) : btVector3(0, 0, 0));
     body->setDamping(DampingFor(rb.drag, dt), DampingFor(rb.angularDrag, dt));
@@ -91,6 +93,7 @@ void BodyRecord::Sync(Vector3 gravity, float dt, bool full) {
 
 void BodyRecord::Rebuild() {
   rebuild = false;
+  _changed = true;
   const Transform& t = rigidbody->transform();
   const btTransform toBody = ToBt(t.position(), t.rotation()).inverse();
   std::vector<std::unique_ptr<btConvexShape>> shapes;
@@ -117,6 +120,7 @@ void BodyRecord::ApplyChangedSettings() {
 
 void BodyRecord::Apply(const BodySettings& s) {
   RemoveFromWorld();
+  _changed = true;
   settings = s;
   const int flags =
       body->getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
@@ -189,6 +193,22 @@ void BodyRecord::WriteBack() {
     _written = pose;
   }
   _chain = ChainKey::Of(rb.transform());
+}
+
+}  // namespace hush
+
+namespace hush {
+
+bool BodyRecord::TakeChangedForTriggers() {
+  const auto* proxy = static_cast<const btDbvtProxy*>(body->getBroadphaseHandle());
+  const btDbvtVolume volume = proxy && proxy->leaf ? proxy->leaf->volume : btDbvtVolume::FromMM({0, 0, 0}, {0, 0, 0});
+  const btTransform& pose = body->getWorldTransform();
+  const bool changed = _changed || !(pose == _tested) || !(volume.Mins() == _testedVolume.Mins()) ||
+                       !(volume.Maxs() == _testedVolume.Maxs());
+  _changed = false;
+  _tested = pose;
+  _testedVolume = volume;
+  return changed;
 }
 
 }  // namespace hush

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 #include <btBulletDynamicsCommon.h>
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
 #include "platform/math/Vector3.h"
 #include "platform/physics/ChainKey.h"
@@ -35,6 +36,12 @@ struct BodyRecord {
   void ApplyChangedSettings();
   void WriteBack();
   void RemoveFromWorld();
+  // True once after the body moved, was rebuilt or refiltered since the last
+  // call: the trigger pass then looks at its overlaps again. A body counts as
+  // moved when its pose or its broadphase box changed, since the box decides
+  // which triggers a test even considers.
+  bool TakeChangedForTriggers();
+  void MarkChanged() { _changed = true; }
 
   Rigidbody* rigidbody = nullptr;
   BulletWorld& owner;
@@ -56,6 +63,10 @@ private:
   uint64_t _partPoses = 0;   // where the parts sit on the body
   uint64_t _partFields = 0;  // their shape fields
   btTransform _written = btTransform::getIdentity();  // the pose last written to the Transform
+  // What the trigger pass last saw.
+  bool _changed = true;
+  btTransform _tested = btTransform::getIdentity();
+  btDbvtVolume _testedVolume;
 };
 
 }  // namespace hush

@@ -123,6 +123,23 @@ private:
   float _tolerance;
 };
 
+// Bullet's narrow phase skips the parts of a body when both sides rest (a
+// sleeping crate, a zone, which never wakes): a zone would lose a crate the
+// moment it fell asleep inside. The probe counts as awake for its own question.
+class AwakeWhileAsking {
+public:
+  explicit AwakeWhileAsking(btCollisionObject& probe) : _probe(probe), _state(probe.getActivationState()) {
+    _probe.forceActivationState(ACTIVE_TAG);
+  }
+  ~AwakeWhileAsking() { _probe.forceActivationState(_state); }
+  AwakeWhileAsking(const AwakeWhileAsking&) = delete;
+  AwakeWhileAsking& operator=(const AwakeWhileAsking&) = delete;
+
+private:
+  btCollisionObject& _probe;
+  int _state;
+};
+
 }  // namespace
 
 bool BulletQueries::Accepts(const QueryFilter& filter, const ColliderRecord& c) {
@@ -156,13 +173,14 @@ bool BulletQueries::Ray(Vector3 from, Vector3 to, const QueryFilter& filter, Ray
   return true;
 }
 
-std::vector<RaycastHit> BulletQueries::RayAll(Vector3 from, Vector3 to, const QueryFilter& filter) const {
-  std::vector<RaycastHit> hits;
-  RayCollector collector(filter, from, to, &hits);
+void BulletQueries::RayAll(Vector3 from, Vector3 to, const QueryFilter& filter, std::vector<RaycastHit>& out) const {
+  out.clear();
+  RayCollector collector(filter, from, to, &out);
   _world.world().rayTest(ToBt(from), ToBt(to), collector);
-  std::stable_sort(hits.begin(), hits.end(),
-                   [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
-  return hits;
+  // A ray meets a handful of things: an insertion sort keeps equal distances in
+  // Bullet's order and, unlike a stable sort, needs no scratch memory.
+  for (size_t i = 1; i < out.size(); ++i)
+    for (size_t j = i; j > 0 && out[j].distance < out[j - 1].distance; --j) std::swap(out[j], out[j - 1]);
 }
 
 bool BulletQueries::Sweep(const btConvexShape& shape, Vector3 from, Vector3 to, Quaternion rotation,
@@ -194,8 +212,19 @@ void BulletQueries::Overlaps(btCollisionObject& probe, const QueryFilter& filter
                              std::vector<OverlapContact>& out) const {
   out.clear();
   ContactCollector collector(filter, probe, tolerance, out);
+  AwakeWhileAsking awake(probe);
   _world.world().contactTest(&probe, collector);
   // Scene order, not Bullet's internal order, so callers see a stable list.
+  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.record->seq < b.record->seq; });
+}
+
+void BulletQueries::Overlaps(btCollisionObject& probe, btCollisionObject& other, const QueryFilter& filter,
+                             float tolerance, std::vector<OverlapContact>& out) const {
+  out.clear();
+  if (&other == &probe || !MayHit(filter, &other)) return;
+  ContactCollector collector(filter, probe, tolerance, out);
+  AwakeWhileAsking awake(probe);
+  _world.world().contactPairTest(&probe, &other, collector);
   std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.record->seq < b.record->seq; });
 }
 

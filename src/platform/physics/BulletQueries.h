@@ -35,8 +35,8 @@ public:
   explicit BulletQueries(BulletWorld& world) : _world(world) {}
 
   bool Ray(Vector3 from, Vector3 to, const QueryFilter& filter, RaycastHit& hit) const;
-  // Every hit along the ray, nearest first.
-  std::vector<RaycastHit> RayAll(Vector3 from, Vector3 to, const QueryFilter& filter) const;
+  // Every hit along the ray, nearest first, into the caller's list (reused, so a ray a frame does not allocate).
+  void RayAll(Vector3 from, Vector3 to, const QueryFilter& filter, std::vector<RaycastHit>& out) const;
   // Sweeps the shape (turned by `rotation`) from one centre to another.
   bool Sweep(const btConvexShape& shape, Vector3 from, Vector3 to, Quaternion rotation, const QueryFilter& filter,
              RaycastHit& hit) const;
@@ -48,6 +48,9 @@ public:
   void Overlaps(const btCollisionShape& shape, const btTransform& pose, const QueryFilter& filter, float tolerance,
                 std::vector<OverlapContact>& out) const;
   void Overlaps(btCollisionObject& probe, const QueryFilter& filter, float tolerance,
+                std::vector<OverlapContact>& out) const;
+  // The same against one other object only (its children, for a compound).
+  void Overlaps(btCollisionObject& probe, btCollisionObject& other, const QueryFilter& filter, float tolerance,
                 std::vector<OverlapContact>& out) const;
 
   static bool Accepts(const QueryFilter& filter, const ColliderRecord& collider);

@@ -38,6 +38,16 @@ private:
   const LayerCollisionMatrix& _layers;
 };
 
+// Bullet allocates through the engine's own heap, so whatever counts or
+// replaces operator new sees the physics too.
+void* BulletAlloc(size_t size) { return ::operator new(size); }
+void BulletFree(void* memory) { ::operator delete(memory); }
+
+void RouteBulletAllocations() {
+  static const bool routed = (btAlignedAllocSetCustom(BulletAlloc, BulletFree), true);
+  (void)routed;
+}
+
 class WakeCallback final : public btBroadphaseAabbCallback {
 public:
   bool process(const btBroadphaseProxy* proxy) override {
@@ -51,7 +61,7 @@ public:
 
 BulletWorld::BulletWorld(const LayerCollisionMatrix& layers)
     : _layers(layers),
-      _config(std::make_unique<btDefaultCollisionConfiguration>()),
+      _config((RouteBulletAllocations(), std::make_unique<btDefaultCollisionConfiguration>())),
       _dispatcher(std::make_unique<btCollisionDispatcher>(_config.get())),
       _broadphase(std::make_unique<btDbvtBroadphase>()),
       _solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
@@ -121,6 +131,7 @@ void BulletWorld::Add(Collider& collider) {
 void BulletWorld::Remove(Collider& collider) {
   ColliderRecord* c = collider._record;
   if (!c) return;
+  if (c->moved) std::erase(_moved, c);
   RemoveObject(*c);
   if (BodyRecord* b = c->part) {
     std::erase(b->parts, c);
@@ -139,6 +150,7 @@ void BulletWorld::Add(Rigidbody& rb) {
   auto record = std::make_unique<BodyRecord>(rb, *this);
   rb._record = record.get();
   _bodies.push_back(std::move(record));
+  ++_bodyEpoch;
   ResolveUnder(rb);
 }
 
@@ -153,10 +165,14 @@ void BulletWorld::Remove(Rigidbody& rb) {
   if (!b) return;
   rb._velocity = FromBt(b->body->getLinearVelocity());
   rb._angularVelocity = FromBt(b->body->getAngularVelocity());
-  for (ColliderRecord* c : b->parts) c->part = nullptr;
+  for (ColliderRecord* c : b->parts) {
+    c->part = nullptr;
+    MarkMoved(*c);
+  }
   for (auto& c : _colliders)
-    if (c->attached == &rb) c->attached = nullptr;
+    if (c->attached == &rb) c->attached = nullptr, MarkMoved(*c);
   rb._record = nullptr;
+  ++_bodyEpoch;
   std::erase_if(_bodies, [b](const auto& p) { return p.get() == b; });
   ResolveUnder(rb);
 }
@@ -192,6 +208,7 @@ void BulletWorld::AddObject(ColliderRecord& c, const ColliderGeometry& g) {
   if (!c.character) o.setActivationState(ISLAND_SLEEPING);
   _world->addCollisionObject(&o, group, mask);
   WakeAround(o.getBroadphaseHandle()->m_aabbMin, o.getBroadphaseHandle()->m_aabbMax);
+  MarkMoved(c);
 }
 
 void BulletWorld::RemoveObject(ColliderRecord& c) {
@@ -222,6 +239,11 @@ void BulletWorld::SpotStructureChanges(bool full) {
       c->resolve = _structureDirty = true;
     c->ancestry = key.ancestry;
     c->seenPose = key.pose;
+    // A part's own layer decides which triggers it meets, though Bullet never sees it.
+    if (full && c->part) {
+      const int layer = c->collider->gameObject().layer();
+      if (layer != c->layer) c->layer = layer, MarkMoved(*c);
+    }
   }
 }
 
@@ -232,8 +254,11 @@ void BulletWorld::ResolveParts() {
     c->resolve = false;
     Rigidbody* rb = c->character ? nullptr : c->collider->attachedRigidbody();
     BodyRecord* body = rb ? rb->_record : nullptr;
-    c->attached = body ? rb : nullptr;
     BodyRecord* part = body && !c->collider->isTrigger ? body : nullptr;
+    if ((body ? rb : nullptr) != c->attached || part != c->part || c->trigger != c->collider->isTrigger)
+      MarkMoved(*c);
+    c->attached = body ? rb : nullptr;
+    c->layer = c->collider->gameObject().layer();
     if (part != c->part) {
       if (c->part) {
         std::erase(c->part->parts, c.get());
@@ -271,8 +296,11 @@ void BulletWorld::SyncCollider(ColliderRecord& c, bool full) {
       _world->getPairCache()->cleanProxyFromPairs(c.object->getBroadphaseHandle(), _dispatcher.get());
       c.object->setCollisionShape(shape.get());
       c.shape = std::move(shape);
+      MarkMoved(c);
     }
-    MoveObject(*c.object, ToBt(g.position, g.rotation), /*teleport=*/true);
+    const btTransform to = ToBt(g.position, g.rotation);
+    if (!(to == c.object->getWorldTransform()) || relayered) MarkMoved(c);
+    MoveObject(*c.object, to, /*teleport=*/true);
     if (relayered) Refilter(*c.object);
   }
   c.built = g;
@@ -308,6 +336,34 @@ void BulletWorld::RefilterAll() {
   for (auto& c : _colliders)
     if (c->object) Refilter(*c->object);
   for (auto& b : _bodies) Refilter(*b->body);
+  MarkAllMoved();
+}
+
+void BulletWorld::MarkAllMoved() {
+  for (auto& c : _colliders) MarkMoved(*c);
+}
+
+void BulletWorld::MarkMoved(ColliderRecord& c) {
+  if (c.moved) return;
+  c.moved = true;
+  _moved.push_back(&c);
+}
+
+// A body that moved or changed takes all its parts along: their overlaps are
+// found again together, with one test of the whole body.
+const std::vector<ColliderRecord*>& BulletWorld::TakeMoved() {
+  for (auto& b : _bodies)
+    if (b->TakeChangedForTriggers())
+      for (ColliderRecord* c : b->parts) MarkMoved(*c);
+  for (size_t i = 0; i < _moved.size(); ++i)
+    if (BodyRecord* b = _moved[i]->part)
+      for (ColliderRecord* c : b->parts) MarkMoved(*c);
+  return _moved;
+}
+
+void BulletWorld::ClearMoved() {
+  for (ColliderRecord* c : _moved) c->moved = false;
+  _moved.clear();
 }
 
 void BulletWorld::Step(float dt) {

@@ -11,6 +11,7 @@
 #include <vector>
 #include <btBulletDynamicsCommon.h>
 
+#include "platform/engine/Ref.h"
 #include "platform/physics/BodyRecord.h"
 #include "platform/physics/ColliderGeometry.h"
 #include "platform/physics/LayerCollisionMatrix.h"
@@ -19,6 +20,7 @@ namespace hush {
 
 class Collider;
 class Rigidbody;
+class SceneScript;
 class Transform;
 
 // Bullet's user index on our objects.
@@ -44,6 +46,15 @@ struct ColliderRecord {
   int layer = 0;
   bool trigger = false;
   bool resolve = true;  // which body it belongs to must be worked out again
+  // Moved, reshaped or refiltered since the trigger pass last looked: its
+  // overlaps must be found again. Everything else keeps last step's.
+  bool moved = false;
+  // Who hears its trigger calls: the scripts on its object, then on its rigid
+  // body's object. Made again when `receiversKey` no longer matches.
+  std::vector<Ref<SceneScript>> receivers;
+  Ref<Rigidbody> receiversBody;
+  uint64_t receiversKey = 0;
+  uint32_t receiversBodyVersion = 0;
 };
 
 class BulletWorld {
@@ -79,12 +90,20 @@ public:
   static ColliderRecord* ColliderAt(const btCollisionObject* object, const btCollisionShape* shape);
   static ColliderRecord* ColliderAt(const btCollisionObject* object, int childIndex);
   static BodyRecord* BodyOf(const btCollisionObject* object);
+  // Records whose overlaps may have changed since the last ClearMoved: moved
+  // or reshaped colliders, and every part of a body that moved or changed.
+  const std::vector<ColliderRecord*>& TakeMoved();
+  void ClearMoved();
+  void MarkAllMoved();
+  // Grows whenever a rigid body joins or leaves: "the nearest body above" may differ.
+  uint64_t bodyEpoch() const { return _bodyEpoch; }
 
   // --- for body records -------------------------------------------------------------
   // Moves an object, waking sleeping bodies around where it was and where it is now.
   void MoveObject(btCollisionObject& object, const btTransform& pose, bool teleport);
   // A fresh broadphase proxy makes Bullet ask the layer filter again for every pair.
   void Refilter(btCollisionObject& object);
+  void MarkMoved(ColliderRecord& c);
 
 private:
   void SpotStructureChanges(bool full);
@@ -105,7 +124,9 @@ private:
   std::unique_ptr<btDiscreteDynamicsWorld> _world;
   std::vector<std::unique_ptr<ColliderRecord>> _colliders;
   std::vector<std::unique_ptr<BodyRecord>> _bodies;
+  std::vector<ColliderRecord*> _moved;
   uint64_t _nextSeq = 1;
+  uint64_t _bodyEpoch = 0;
   bool _structureDirty = false;  // some collider waits to be resolved
 };
 

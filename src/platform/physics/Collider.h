@@ -40,6 +40,7 @@ public:
 
 private:
   friend class BulletWorld;
+  friend class TriggerTracker;
   PhysicsWorld* _world = nullptr;    // the world it joined in OnEnable
   ColliderRecord* _record = nullptr;  // its Bullet side while it is in that world
 };

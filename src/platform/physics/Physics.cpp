@@ -17,8 +17,17 @@ bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int 
 
 std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
                                             QueryTriggers triggers) {
-  PhysicsWorld* world = PhysicsWorld::Existing();
-  return world ? world->RaycastAll(origin, direction, maxDistance, layerMask, triggers) : std::vector<RaycastHit>{};
+  std::vector<RaycastHit> hits;
+  RaycastAll(origin, direction, hits, maxDistance, layerMask, triggers);
+  return hits;
+}
+
+int Physics::RaycastAll(Vector3 origin, Vector3 direction, std::vector<RaycastHit>& hits, float maxDistance,
+                        int layerMask, QueryTriggers triggers) {
+  hits.clear();
+  if (PhysicsWorld* world = PhysicsWorld::Existing())
+    world->RaycastAll(origin, direction, maxDistance, layerMask, triggers, hits);
+  return static_cast<int>(hits.size());
 }
 
 bool Physics::Linecast(Vector3 start, Vector3 end, RaycastHit& hit, int layerMask, QueryTriggers triggers) {

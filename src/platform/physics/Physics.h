@@ -26,6 +26,11 @@ public:
   static std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance = Mathf::Infinity,
                                             int layerMask = ALL_LAYERS,
                                             QueryTriggers triggers = QueryTriggers::Ignore);
+  // The same into the caller's list, which keeps its memory: a ray cast every
+  // frame then allocates nothing. Returns the number of hits.
+  static int RaycastAll(Vector3 origin, Vector3 direction, std::vector<RaycastHit>& hits,
+                        float maxDistance = Mathf::Infinity, int layerMask = ALL_LAYERS,
+                        QueryTriggers triggers = QueryTriggers::Ignore);
   // Is there anything between two points?
   static bool Linecast(Vector3 start, Vector3 end, RaycastHit& hit, int layerMask = ALL_LAYERS,
                        QueryTriggers triggers = QueryTriggers::Ignore);

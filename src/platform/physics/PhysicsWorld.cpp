@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/FrameProfile.h"
 #include "platform/engine/Time.h"
 #include "platform/physics/BulletConvert.h"
 #include "platform/physics/BulletQueries.h"
@@ -15,6 +16,12 @@ namespace {
 constexpr float FAR = 1e5f;
 
 float Reach(float maxDistance) { return Mathf::Clamp(maxDistance, 0.0f, FAR); }
+
+template <class F>
+void Profiled(FramePhase phase, F&& run) {
+  ProfileScope scope(phase);
+  run();
+}
 
 // Capsule shapes stand along Y; this turns one onto the line between two points.
 Quaternion AlongLine(Vector3 axis) {
@@ -58,14 +65,18 @@ PhysicsWorld* PhysicsWorld::Existing() {
 // --- stepping ----------------------------------------------------------------------
 
 void PhysicsWorld::FixedStep(float dt) {
-  _bullet->Sync(gravity, dt, /*full=*/true);
+  Profiled(FramePhase::PhysicsSync, [&] { _bullet->Sync(gravity, dt, /*full=*/true); });
   const uint64_t beforeStep = Transform::changeCount();
-  _bullet->Step(dt);
-  _bullet->WriteBack();
+  Profiled(FramePhase::PhysicsStep, [&] {
+    _bullet->Step(dt);
+    _bullet->WriteBack();
+  });
   // Triggers riding on bodies that just moved follow them before overlaps are found.
-  if (Transform::changeCount() != beforeStep) _bullet->Sync(gravity, dt, /*full=*/false);
+  if (Transform::changeCount() != beforeStep)
+    Profiled(FramePhase::PhysicsSync, [&] { _bullet->Sync(gravity, dt, /*full=*/false); });
   _syncedChanges = Transform::changeCount();
   _dirty = false;
+  if (exhaustive) _bullet->MarkAllMoved();
   _triggers->Update(*_bullet);
 }
 
@@ -122,12 +133,13 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, f
                                      hit);
 }
 
-std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
-                                                 int layerMask, QueryTriggers triggers) {
+void PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
+                              QueryTriggers triggers, std::vector<RaycastHit>& hits) {
+  hits.clear();
   const Vector3 dir = direction.Normalized();
-  if (dir == Vector3::zero()) return {};
+  if (dir == Vector3::zero()) return;
   SyncTransforms();
-  return BulletQueries(*_bullet).RayAll(origin, origin + dir * Reach(maxDistance), PublicFilter(layerMask, triggers));
+  BulletQueries(*_bullet).RayAll(origin, origin + dir * Reach(maxDistance), PublicFilter(layerMask, triggers), hits);
 }
 
 bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit, float maxDistance,

@@ -37,6 +37,9 @@ public:
 
   // --- settings --------------------------------------------------------------
   Vector3 gravity{0, -9.81f, 0};
+  // Tests every trigger against everything each step, as if all had moved:
+  // slow, the reference the quick passes are checked against.
+  bool exhaustive = false;
   void IgnoreLayerCollision(int a, int b, bool ignore = true);
   bool GetIgnoreLayerCollision(int a, int b) const { return !_layers.Collides(a, b); }
   const LayerCollisionMatrix& layers() const { return _layers; }
@@ -44,8 +47,8 @@ public:
   // --- queries (Physics has the game-facing forms) -------------------------------
   bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, int layerMask,
                QueryTriggers triggers);
-  std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
-                                     QueryTriggers triggers);
+  void RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask, QueryTriggers triggers,
+                  std::vector<RaycastHit>& hits);
   bool SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit, float maxDistance, int layerMask,
                   QueryTriggers triggers);
   bool CapsuleCast(Vector3 point1, Vector3 point2, float radius, Vector3 direction, RaycastHit& hit,

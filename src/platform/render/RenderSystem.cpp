@@ -15,17 +15,21 @@ RenderSystem* RenderSystem::Find() {
 }
 
 void RenderSystem::Register(Component& component) {
-  if (_live.insert(&component).second) _dirty = true;
+  if (!_live.insert(&component).second) return;
+  _dirty = true;
+  if (auto* particles = dynamic_cast<ParticleSystem*>(&component)) _particles.push_back(particles);
 }
 
 void RenderSystem::Unregister(Component& component) {
-  if (_live.erase(&component) > 0) _dirty = true;
+  if (_live.erase(&component) == 0) return;
+  _dirty = true;
+  if (auto* particles = dynamic_cast<ParticleSystem*>(&component)) std::erase(_particles, particles);
 }
 
 // Particles are simulated from a snapshot: a system that finishes may switch
 // its object off, which changes the lists.
 void RenderSystem::EndFrame() {
-  _simulating.assign(particleSystems().begin(), particleSystems().end());
+  _simulating.assign(_particles.begin(), _particles.end());
   for (ParticleSystem* particles : _simulating)
     if (_live.contains(particles)) particles->Simulate(Time::deltaTime());
 }
@@ -49,7 +53,8 @@ const std::vector<ParticleSystem*>& RenderSystem::particleSystems() const {
 
 // One walk over the loaded scenes puts every member at its object's place.
 void RenderSystem::SortIfStale() const {
-  if (!_dirty && _sortedFrame == Time::frameCount()) return;
+  const uint64_t order = Engine::HasCurrent() ? Engine::Current().objectOrderVersion() : 0;
+  if (!_dirty && _sortedObjectOrder == order) return;
   _ordered.renderers.clear();
   _ordered.cameras.clear();
   _ordered.lights.clear();
@@ -65,7 +70,7 @@ void RenderSystem::SortIfStale() const {
           else if (auto* p = dynamic_cast<ParticleSystem*>(c.get())) _ordered.particles.push_back(p);
         }
   _dirty = false;
-  _sortedFrame = Time::frameCount();
+  _sortedObjectOrder = order;
 }
 
 }  // namespace hush

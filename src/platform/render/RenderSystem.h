@@ -3,8 +3,10 @@
 // live mesh renderers, cameras, lights and particle systems. Components join
 // in OnEnable and leave in OnDisable; the lists read back in scene order (the
 // order of the scene files), so drawing and Camera::main() are stable from run
-// to run. It also advances particle systems by game time at the end of the
-// frame, after scripts have moved their emitters.
+// to run. They are sorted when asked for and only after members or the
+// scenes' objects changed, so a headless run never sorts. It also advances
+// particle systems by game time at the end of the frame, after scripts have
+// moved their emitters.
 #include <cstdint>
 #include <unordered_set>
 #include <vector>
@@ -51,8 +53,11 @@ private:
   mutable Ordered _ordered;
   mutable bool _dirty = true;
   // Objects can change scenes without leaving the lists, so the order is also
-  // rebuilt once per frame at most.
-  mutable uint64_t _sortedFrame = 0;
+  // rebuilt when the engine's objects were added, removed or moved.
+  mutable uint64_t _sortedObjectOrder = 0;
+  // Particle systems in the order they joined: each one simulates on its own,
+  // so the order is no concern and the pass needs no sort.
+  std::vector<ParticleSystem*> _particles;
   std::vector<ParticleSystem*> _simulating;  // kept to reuse its storage
 };
 

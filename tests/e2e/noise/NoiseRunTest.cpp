@@ -1,7 +1,7 @@
 // The real building through hush-sim: the music beaten silent at its drum kit
 // (louder in its doorway first), a yell in the party flat, the bathroom valve
 // shut, and the ladder climbed to the roof once the key is in hand; the hub's
-// count after each step, each source counted once.
+// count after each step, each source counted once; then the small devices.
 #include <gtest/gtest.h>
 
 #include "support/SimProcess.h"
@@ -51,6 +51,7 @@ TEST_F(NoiseRunTest, TheValveShutsTheWaterAndCounts) {
   EXPECT_EQ(run.DumpAt("@/Floor1/Bathroom/Water.active", 7.5), false);
   EXPECT_EQ(run.DumpAt("@/Floor1/Bathroom/Pipe:AudioSource.isPlaying", 7.5), false);
   EXPECT_EQ(Count(7.5), 5);
+  EXPECT_EQ(run.DumpAt("@/HUD/Achievements:Achievements.washers", 7.6), true);
 }
 
 TEST_F(NoiseRunTest, TheLadderWaitsForTheKeyThenClimbsToTheRoof) {
@@ -64,6 +65,18 @@ TEST_F(NoiseRunTest, TheLadderWaitsForTheKeyThenClimbsToTheRoof) {
   EXPECT_GT(top[1].get<double>(), 17.4) << "on the roof";
   EXPECT_NEAR(later[1].get<double>(), top[1].get<double>(), 0.05) << "standing, not falling";
   EXPECT_EQ(Count(14.1), 6) << "the aerial up there";
+}
+
+TEST_F(NoiseRunTest, TheSmallDevicesAnswerAndCountNothing) {
+  const auto groans = Lines(run.trace, "sound", "object", "Floor5/Doors/Flat2Bell");
+  size_t groaned = 0;
+  for (const TraceLine& line : groans) groaned += line.j.value("clip", "") == "zombie_groan";
+  EXPECT_EQ(groaned, 1u) << "two rings, one groan";
+  EXPECT_EQ(run.DumpAt("@/HUD/Achievements:Achievements.weed", 15.3), false) << "two weeds of three";
+  EXPECT_EQ(run.DumpAt("@/HUD/Achievements:Achievements.weed", 15.5), true);
+  EXPECT_EQ(Lines(run.trace, "analytics", "name", "Notes Trigger Lullaby").size(), 1u);
+  EXPECT_EQ(run.DumpAt("@/Floor2/Painting/Sparklers.active", 15.9), false);
+  EXPECT_EQ(Count(18.5), 6);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 
 #include "support/TestTypes.h"
@@ -162,6 +163,21 @@ TEST_F(SimRunnerTest, EnterMovesThePlayerIntoTheTriggerAndTheZoneNotices) {
   EXPECT_EQ(dumps[0].j["value"], nlohmann::json({2.0, 1.0, 3.0}));
   EXPECT_EQ(dumps[1].j["value"]["count"], 1) << "a component dump holds all its fields";
   EXPECT_EQ(dumps[1].j["value"]["label"], "zone");
+}
+
+TEST_F(SimRunnerTest, ProfileTablesTheFramesOnStandardErrorAndLeavesTheTraceAlone) {
+  const std::string steps = R"([{"t": 0.5, "do": "enter", "ref": "@/Zone"}])";
+  ASSERT_EQ(Run(steps, {"--seed", "3"}), SimRunner::EXIT_OK);
+  const std::string plain = output;
+  std::ostringstream table;
+  std::streambuf* was = std::cerr.rdbuf(table.rdbuf());
+  const int status = Run(steps, {"--seed", "3", "--profile"});
+  std::cerr.rdbuf(was);
+  ASSERT_EQ(status, SimRunner::EXIT_OK);
+  EXPECT_EQ(output, plain);
+  for (const char* phase : {"Update", "physics step", "trigger tests", "trigger calls", "frames, total"})
+    EXPECT_NE(table.str().find(phase), std::string::npos) << phase << " missing from\n" << table.str();
+  EXPECT_NE(table.str().find(" 90 "), std::string::npos) << "0.5 s of steps and a second after: 90 frames\n" << table.str();
 }
 
 TEST_F(SimRunnerTest, RealTimeStepsRunWhileTheGameIsPaused) {

@@ -39,6 +39,17 @@ TEST_F(QueryTest, RaycastAllListsEveryHitNearestFirst) {
   EXPECT_NEAR(hits[2].distance, 14.5f, EPS);
 }
 
+TEST_F(QueryTest, RaycastAllIntoAListReplacesWhatItHeld) {
+  std::vector<RaycastHit> hits(5);  // what an earlier ray left
+  EXPECT_EQ(Physics::RaycastAll({0, 0, 0}, {0, 0, 1}, hits), 3);
+  ASSERT_EQ(hits.size(), 3u);
+  EXPECT_EQ(hits[0].collider, &near);
+  EXPECT_EQ(hits[1].collider, &middle);
+  EXPECT_EQ(hits[2].collider, &far);
+  EXPECT_EQ(Physics::RaycastAll({0, 0, 0}, {0, 0, -1}, hits), 0);
+  EXPECT_TRUE(hits.empty());
+}
+
 TEST_F(QueryTest, MaxDistanceAndDirectionLimitWhatIsFound) {
   EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 4.0f));
   EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 4.6f));

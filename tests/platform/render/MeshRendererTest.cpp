@@ -126,6 +126,14 @@ TEST_F(MeshRendererTest, RenderListsKeepSceneOrderWhateverTheEnableOrder) {
   EXPECT_EQ(RenderRegistry::renderers(), (std::vector<MeshRenderer*>{&a, &bMesh}));
 }
 
+TEST_F(MeshRendererTest, RenderListsFollowObjectsMovedToThePersistentScene) {
+  MeshRenderer& a = GameObject::Create("A").AddComponent<MeshRenderer>();
+  MeshRenderer& b = GameObject::Create("B").AddComponent<MeshRenderer>();
+  EXPECT_EQ(RenderRegistry::renderers(), (std::vector<MeshRenderer*>{&a, &b}));
+  DontDestroyOnLoad(a.gameObject());  // no renderer joins or leaves, yet the order changes
+  EXPECT_EQ(RenderRegistry::renderers(), (std::vector<MeshRenderer*>{&b, &a}));
+}
+
 TEST_F(MeshRendererTest, SkinnedRendererIsListedAndReadAsAMeshRenderer) {
   SkinnedMeshRenderer& figure = GameObject::Create("Resident").AddComponent<SkinnedMeshRenderer>();
   EXPECT_EQ(RenderRegistry::renderers(), std::vector<MeshRenderer*>{&figure});
