@@ -68,6 +68,8 @@ TEST_F(AnimatedResidentsTest, TheKillerIsBlindThroughHisWallAndHuntsASecondAfter
   const float before = At(std::string(KILLER) + ".position", 2.0)[0];
   const float after = At(std::string(KILLER) + ".position", 4.5)[0];
   EXPECT_LT(after, before - 2) << "he comes for the player, who stands to the west";
+  EXPECT_EQ(At(std::string(KILLER) + ":Animator.state", 2.0), "Idle");
+  EXPECT_EQ(At(std::string(KILLER) + ":Animator.state", 4.5), "Walk") << "and walks like it";
 }
 
 TEST_F(AnimatedResidentsTest, TheBicycleGoesOnceThePlayerHasSeenItAndPassed) {
