@@ -17,6 +17,7 @@
 #include "app/desktop/DesktopWindow.h"
 #include "app/desktop/DeviceInput.h"
 #include "app/desktop/FramePacer.h"
+#include "app/desktop/MainLoop.h"
 #include "app/desktop/ImGuiLayer.h"
 #include "app/desktop/SceneRenderer.h"
 #include "app/desktop/Screenshot.h"
@@ -164,38 +165,41 @@ void DesktopApp::OnSceneReady() {
 // --- the frame loop ------------------------------------------------------------------------
 
 void DesktopApp::Loop() {
-  Clock::time_point last = Clock::now();
-  const Clock::time_point benchStart = last;
-  while (!_quit) {
-    const Clock::time_point frameStart = Clock::now();
-    PollEvents();
-    if (_quit) break;
-    const float dt = std::clamp(static_cast<float>(std::chrono::duration<double>(frameStart - last).count()), 0.0f,
-                                MAX_FRAME_SECONDS);
-    last = frameStart;
-    if (!_pause.paused()) _input->Update(dt);
-    _engine->Frame(dt);
-    if (_script) _script->RunDueSteps();
-    _touch.Refresh(_pause.paused());
-    FollowWeaponWheel();
-    SyncMouseCapture();
-    Draw();
-    const bool shot = TakeScreenshotIfDue();
-    _window->Swap();
-    ++_framesDrawn;
-    if (_options.benchFrames > 0) {
-      const double spent = SecondsSince(frameStart);
-      if (_framesDrawn == 1) _firstFrameSeconds = spent;
-      else _frameTimes.push_back(spent);
-      if (_framesDrawn >= _options.benchFrames) {
-        _benchSeconds = SecondsSince(benchStart);
-        _quit = true;
-      }
-      continue;
+  _lastFrame = _benchStart = Clock::now();
+  MainLoop::Run([this] { return Tick(); });
+}
+
+// One frame: events, the engine, drawing and pacing. False once the game should end.
+bool DesktopApp::Tick() {
+  const Clock::time_point frameStart = Clock::now();
+  PollEvents();
+  if (_quit) return false;
+  const float dt = std::clamp(static_cast<float>(std::chrono::duration<double>(frameStart - _lastFrame).count()),
+                              0.0f, MAX_FRAME_SECONDS);
+  _lastFrame = frameStart;
+  if (!_pause.paused()) _input->Update(dt);
+  _engine->Frame(dt);
+  if (_script) _script->RunDueSteps();
+  _touch.Refresh(_pause.paused());
+  FollowWeaponWheel();
+  SyncMouseCapture();
+  Draw();
+  const bool shot = TakeScreenshotIfDue();
+  _window->Swap();
+  ++_framesDrawn;
+  if (_options.benchFrames > 0) {
+    const double spent = SecondsSince(frameStart);
+    if (_framesDrawn == 1) _firstFrameSeconds = spent;
+    else _frameTimes.push_back(spent);
+    if (_framesDrawn >= _options.benchFrames) {
+      _benchSeconds = SecondsSince(_benchStart);
+      _quit = true;
     }
-    if (shot) _quit = true;
-    else _pacer->EndFrame();
+    return !_quit;
   }
+  if (shot) _quit = true;
+  else if (MainLoop::PacesItself()) _pacer->EndFrame();
+  return !_quit;
 }
 
 void DesktopApp::PollEvents() {

@@ -4,6 +4,7 @@
 // and runs the frame loop with real time: device input in, Frame(dt), the 3D
 // view, the UI model and the pause menu out, paced by vsync or a 60 Hz cap.
 // Losing focus pauses the game and shows the menu; Esc does the same.
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,6 +54,7 @@ private:
   bool LoadStartScene();
   void OnSceneReady();
   void Loop();
+  bool Tick();
   void PollEvents();
   bool HandleAppKey(const SDL_Event& event);
   void HandleWindowEvent(const SDL_Event& event);
@@ -90,6 +92,7 @@ private:
   std::vector<UIDrawItem> _uiItems;
   int _sceneListener = 0;
   bool _quit = false;
+  std::chrono::steady_clock::time_point _lastFrame, _benchStart;
   int _exitStatus = EXIT_OK;
   int _framesDrawn = 0;
   double _benchSeconds = 0, _firstFrameSeconds = 0, _slowestFrame = 0;
