@@ -73,3 +73,9 @@ foreach(dir ${TEST_DIRS})
                        PROPERTIES ENVIRONMENT "HUSH_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
                        DISCOVERY_TIMEOUT 30)
 endforeach()
+
+# The layer rules: every #include under src/ must follow tools/layers/allowed_includes.txt.
+find_package(Python3 COMPONENTS Interpreter REQUIRED)
+add_test(NAME IncludeLayers COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/layers/check_includes.py)
+add_test(NAME IncludeLayersCheckItself
+         COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/layers/test_check_includes.py)

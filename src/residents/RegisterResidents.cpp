@@ -10,7 +10,6 @@ namespace hush {
 void RegisterResidents(Registry& registry) {
   HUSH_ADD(registry, Pee1);
   HUSH_ADD(registry, ToiletButton);
-  HUSH_ADD(registry, TriggerCheckPee);
   HUSH_ADD(registry, ActivateIezuits);
   HUSH_ADD(registry, Bicycle);
   HUSH_ADD_RESET(registry, Bicycle);

@@ -51,7 +51,7 @@ double SecondsSince(Clock::time_point start) { return std::chrono::duration<doub
 DesktopApp::DesktopApp(DesktopOptions options) : _options(std::move(options)) {}
 
 DesktopApp::~DesktopApp() {
-  if (_engine && _sceneListener) _engine->sceneManager().sceneLoaded.Remove(_sceneListener);
+  _onSceneLoaded.Reset();
   _script.reset();
   _input.reset();
   _painter.reset();
@@ -151,7 +151,7 @@ bool DesktopApp::LoadStartScene() {
   SceneFile::InstallLoader();
   AdsDelayHost::Boot();  // the main-thread mailbox exists before any scene
   if (!scenes.LoadSceneImmediately(_scene)) return false;  // the loader said why
-  _sceneListener = scenes.sceneLoaded.Add([this](Scene&) { OnSceneReady(); });
+  _onSceneLoaded = Subscription<Scene&>(scenes.sceneLoaded, [this](Scene&) { OnSceneReady(); });
   OnSceneReady();
   return true;
 }

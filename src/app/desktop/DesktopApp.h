@@ -15,6 +15,7 @@
 #include "app/desktop/PauseMenu.h"
 #include "app/desktop/PauseState.h"
 #include "app/desktop/TouchControls.h"
+#include "platform/engine/Event.h"
 #include "platform/ui/UIDrawItem.h"
 
 union SDL_Event;
@@ -24,6 +25,7 @@ namespace hush {
 class DesktopWindow;
 class DeviceInput;
 class Engine;
+class Scene;
 class FramePacer;
 class ImGuiLayer;
 class SceneRenderer;
@@ -90,7 +92,7 @@ private:
   bool _wheelOpen = false, _lookBeforeWheel = false;
   PauseState _pause;
   std::vector<UIDrawItem> _uiItems;
-  int _sceneListener = 0;
+  Subscription<Scene&> _onSceneLoaded;
   bool _quit = false;
   std::chrono::steady_clock::time_point _lastFrame, _benchStart;
   int _exitStatus = EXIT_OK;
