@@ -75,7 +75,10 @@ foreach(dir ${TEST_DIRS})
 endforeach()
 
 # The layer rules: every #include under src/ must follow tools/layers/allowed_includes.txt.
-find_package(Python3 COMPONENTS Interpreter REQUIRED)
-add_test(NAME IncludeLayers COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/layers/check_includes.py)
-add_test(NAME IncludeLayersCheckItself
-         COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/layers/test_check_includes.py)
+# (Checked once, by the ci tree; the thread sanitizer's run is for the threaded tests.)
+if(NOT HUSH_THREADED_ONLY)
+  find_package(Python3 COMPONENTS Interpreter REQUIRED)
+  add_test(NAME IncludeLayers COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/layers/check_includes.py)
+  add_test(NAME IncludeLayersCheckItself
+           COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/layers/test_check_includes.py)
+endif()
