@@ -9,6 +9,8 @@
 #include "platform/anim/Animator.h"
 #include "platform/math/MathExpect.h"
 #include "support/SimWorld.h"
+#include "weapons/KeyHandIK.h"
+#include "weapons/KeyManager.h"
 
 namespace hush {
 namespace {
@@ -117,6 +119,29 @@ TEST_F(FigurePoserTest, AHandGoalRaisesThatArmToIt) {
   const FigurePose half = FigurePoser::Pose(animator, BODY);
   ASSERT_EQ(half.arms.size(), 1u);
   EXPECT_LT(half.arms[0].hand.y, goal.y - 0.1f);  // part way up from hanging
+}
+
+// The senior's key hand drives the left-hand goal in the IK pass: her left
+// arm reaches out to the giving pose, and both hands hang once it is done.
+TEST_F(FigurePoserTest, TheKeyHandReachesTheSeniorsLeftArmOut) {
+  Animator& animator = Resident({2, 0, 0});
+  auto& hand = animator.gameObject().AddComponent<KeyHandIK>();
+  hand.left = &Make("Target", {1.8f, 1.0f, 0.2f}).transform();
+  hand.a = &Make("Rest", {1.8f, 1.0f, 0.2f}).transform();
+  hand.b = &Make("Giving", {1.9f, 1.3f, 1.0f}).transform();
+  hand.speed = 2;
+  hand.EnableKeyHand();
+  hand.ChangeGiving();
+  Seconds(1);
+  const FigurePose pose = FigurePoser::Pose(animator, BODY);
+  ASSERT_EQ(pose.arms.size(), 1u);
+  EXPECT_TRUE(Near(pose.arms[0].hand, {1.9f, 1.3f, 1.0f}, 1e-3f));
+  EXPECT_LT(pose.arms[0].shoulder.x, 2) << "the left side";
+  KeyManager::keyHave = true;  // the player took the key
+  hand.ChangeGiving();
+  Seconds(1);
+  EXPECT_TRUE(hand.dis) << "back, and done for good";
+  EXPECT_TRUE(FigurePoser::Pose(animator, BODY).arms.empty()) << "the animation poses the arm again";
 }
 
 TEST_F(FigurePoserTest, TheHeadTurnsByTheLooksWeightButNotRoundToTheBack) {

@@ -3,6 +3,10 @@
 // after the player has seen him, the bicycle trick, the levitating body.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
 #include "support/SimProcess.h"
 
 namespace hush {
@@ -84,6 +88,21 @@ TEST_F(AnimatedResidentsTest, TheFourthBlowOnTheFloatingBodyIsTheHauntingsNotThe
   EXPECT_EQ(At(std::string(BODY) + ":HealthComponent.isDead", 10.6), true) << "the fourth";
   EXPECT_EQ(At(std::string(BODY) + ":HealthComponent.killedByPlayer", 11.0), false);
   EXPECT_EQ(At(std::string(BODY) + ":Levitation.signals", 11.0), 4);
+}
+
+std::string Bytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(MatrixTextureTest, CommittedTextureMatchesItsGenerator) {
+  const auto fresh = std::filesystem::temp_directory_path() / ("matrix-" + std::to_string(::getpid()) + ".png");
+  const std::string command =
+      "python3 " + (SourceDir() / "tools/textures/make_matrix.py").string() + " " + fresh.string();
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  EXPECT_EQ(Bytes(fresh), Bytes(SourceDir() / "assets/textures/matrix.png"))
+      << "run python3 tools/textures/make_matrix.py and commit assets/textures/matrix.png";
+  std::filesystem::remove(fresh);
 }
 
 }  // namespace
