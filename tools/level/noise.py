@@ -181,6 +181,22 @@ def renovation():
                                        zone])
 
 
+def dogs_room():
+    """Floor 4, flat 2 (the dogs' flat): its door splits the room, so two zones, one on
+    each side, each cleared by walking back toward the door; they count the dogs once."""
+    here, dogs_here = "Floor4/DogsRoom", "Floor4/Flat2/Dogs"
+    _, _, z0, z1, dx, _ = FLATS[2]
+    dogs = [ref(f"{dogs_here}/Rex", "Dogs"), ref(f"{dogs_here}/Bim", "Dogs")]
+    depth, cz = z1 - z0 - 0.6, (z0 + z1) / 2
+    west = FLATS[2][0] + 0.2, dx - 0.6
+    east = dx + 0.6, FLATS[2][1] - 0.2
+    zone = lambda name, span, side, other: trigger(  # noqa: E731
+        name, ((span[0] + span[1]) / 2, 1.2, cz), (span[1] - span[0], 2.4, depth), components=[
+            component("TriggerForYelling", side=side, room=1, dogs=dogs, second=ref(f"{here}/{other}",
+                                                                                      "TriggerForYelling"))])
+    return obj("DogsRoom", children=[zone("WestZone", west, 2, "EastZone"), zone("EastZone", east, 0, "WestZone")])
+
+
 # --- doors: the neighbour, the zombie, push plates ---------------------------------------------------
 
 def door_neighbor():
