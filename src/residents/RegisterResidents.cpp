@@ -38,6 +38,12 @@ void RegisterResidents(Registry& registry) {
   HUSH_ADD(registry, TriggerForYelling);
   HUSH_ADD_RESET(registry, TriggerForYelling);
   HUSH_ADD(registry, DoorNeighbor);
+  HUSH_ADD(registry, Cat);
+  HUSH_ADD(registry, CatHit);
+  HUSH_ADD(registry, CatReaction);
+  HUSH_ADD(registry, Dogs);
+  HUSH_ADD_RESET(registry, Dogs);
+  HUSH_ADD(registry, DogsReaction);
   // The crosshair shows the ladder unlocked once the player holds the key.
   PlayerUse::ladderUnlocked = [] { return KeyManager::keyHave; };
 }

@@ -132,6 +132,7 @@ TEST_F(KeyHandTest, TakingTheKeyShowsTheIconsAndTheHandStopsOnceBack) {
   hand->ChangeGiving();
   Seconds(1);
   key->Use();
+  key->Use();  // a second use in the same frame finds it already taken
   Step();
   EXPECT_TRUE(KeyManager::keyHave);
   EXPECT_TRUE(DoorLinks::KeyHave()) << "the locks and the ladder know";
