@@ -12,6 +12,7 @@ Paths this module adds (floor-local coordinates):
                                   YellZone, Partition, Notes
   Floor1/Bathroom/...             ValveWheel (Valve, marker), Water, Pipe, Bath, YellZone
   Floor4/Party/...                Stereo (marked prop), Dancer1, Dancer2 (characters), Confetti, YellZone
+  Floor4/DogsRoom/West|EastZone   the dogs' room (Floor4/Flat2), a zone each side of its door
   Floor5/Renovation/...           Builder (tilted, character), Drill (marked prop), Dust, YellZone
   Floor3/NeighborDoorway          DoorNeighbor at the Night Owl's bell door; Floor3/Flat4/Room/Voice
   Floor5/Doors/Flat2Bell          the zombie's bell (ZombieSound); Floor2/Flat1/Room/Girl (OpenGirlSound)
@@ -357,7 +358,7 @@ def objects(layout):
     floors[1] += [music_room(), bathroom(), music_notes("Rock", (-15.0, 0.8, 2.5))]
     floors[2] += [girl(), hammering(), painting(), music_notes("Lullaby", (-12.0, 0.8, 0.0))]
     floors[3] += door_neighbor()
-    floors[4] += [party()]
+    floors[4] += [party(), dogs_room()]
     floors[5] += [renovation(), weeds(), ladder(), music_notes("Requiem", (6.0, 0.8, 0.0))] + icon()
     for n, k in OPENED:
         floors[n].append(obj("Doors", children=[push_plate(n, k)]))
