@@ -37,8 +37,9 @@ WALL_COLOR = (0.80, 0.78, 0.72, 1)
 NOISY = "animators/resident_noisy.json"
 HUB = ref("Hub", "GameController")
 
-# The flats this module furnishes and opens: (floor, flat).
-OPENED = [(1, 1), (1, 3), (4, 4), (5, 3), (5, 4)]
+# The flats this module furnishes and opens: (floor, flat); and two flats whose
+# counted props (the boombox, the TV) had no way in, so the building could not be silenced.
+OPENED = [(1, 1), (1, 3), (4, 4), (5, 3), (5, 4), (1, 2), (2, 3)]
 
 
 def emitter(clip, volume=1.0, loop=True, play=True, min_distance=2, max_distance=25, group=""):
