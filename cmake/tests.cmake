@@ -17,7 +17,7 @@ target_link_libraries(hush_platform_test_main PUBLIC hush_testsupport)
 hush_warnings(hush_platform_test_main)
 add_library(hush_game_test_main STATIC tests/support/main/GameTestMain.cpp)
 target_link_libraries(hush_game_test_main PUBLIC hush_testsupport hush_all $<TARGET_NAME_IF_EXISTS:hush_sim_lib>)
-if(HUSH_THREADED_ONLY)  # only the engine, the advertising code and the super hit are built
+if(HUSH_THREADED_ONLY)  # registers only what the threaded tests load
   target_compile_definitions(hush_game_test_main PRIVATE HUSH_THREADED_ONLY)
 endif()
 hush_warnings(hush_game_test_main)
@@ -46,6 +46,12 @@ foreach(dir ${TEST_DIRS})
   string(REPLACE "/" "_" name "test_${rel}")
   file(GLOB dir_sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   add_executable(${name} ${dir_sources})
+  if(HUSH_THREADED_ONLY)  # the instrumented copies come before the ci tree's archives
+    target_sources(${name} PRIVATE $<TARGET_OBJECTS:hush_threaded_platform>)
+    if(NOT rel MATCHES "^platform")
+      target_sources(${name} PRIVATE $<TARGET_OBJECTS:hush_threaded_game>)
+    endif()
+  endif()
   # Engine tests need only the engine, so they build while game code is half-written.
   if(rel MATCHES "^platform")
     target_link_libraries(${name} PRIVATE hush_platform_test_main)
@@ -67,3 +73,12 @@ foreach(dir ${TEST_DIRS})
                        PROPERTIES ENVIRONMENT "HUSH_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
                        DISCOVERY_TIMEOUT 30)
 endforeach()
+
+# The layer rules: every #include under src/ must follow tools/layers/allowed_includes.txt.
+# (Checked once, by the ci tree; the thread sanitizer's run is for the threaded tests.)
+if(NOT HUSH_THREADED_ONLY)
+  find_package(Python3 COMPONENTS Interpreter REQUIRED)
+  add_test(NAME IncludeLayers COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/layers/check_includes.py)
+  add_test(NAME IncludeLayersCheckItself
+           COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/layers/test_check_includes.py)
+endif()

@@ -5,6 +5,8 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake --preset ci >/dev/null
 cmake --build --preset ci -j "$(nproc)"
+# The browser build, played in headless Chromium (HUSH_SKIP_WEB=1 leaves it out).
+[ "${HUSH_SKIP_WEB:-0}" = 1 ] || bash tests/web/run.sh
 ctest --preset ci -j "$(nproc)"
 # The threaded code again under the thread sanitizer (its own small build).
 cmake --preset tsan >/dev/null

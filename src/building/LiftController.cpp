@@ -10,7 +10,7 @@
 #include "platform/engine/Time.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Log.h"
-#include "residents/TriggerCheckPee.h"
+#include "building/TriggerCheckPee.h"
 
 namespace hush {
 namespace {

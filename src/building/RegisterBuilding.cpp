@@ -14,6 +14,7 @@ void RegisterBuilding(Registry& registry) {
   HUSH_ADD(registry, LiftButtonInside);
   HUSH_ADD(registry, LiftController);
   HUSH_ADD(registry, SoundsOnFloor);
+  HUSH_ADD(registry, TriggerCheckPee);
   HUSH_ADD_STRUCT(registry, Lift);
   HubService(registry, "soundsOnFloor", &GameController::soundsOnFloor);
   HUSH_ADD_STRUCT(registry, VolumeAndAuido);

@@ -2,6 +2,7 @@
 
 #include "core/GameController.h"
 #include "platform/engine/Registry.h"
+#include "platform/services/Log.h"
 
 namespace hush {
 
@@ -16,6 +17,10 @@ bool NoiseSource::Silence(GameController* hub) {
 bool NoiseSource::SilenceOn(GameObject& object, GameController* hub) {
   NoiseSource* marker = object.GetComponent<NoiseSource>();
   return marker && marker->Silence(hub);
+}
+
+void NoiseSource::WarnIfUnmarked(const GameObject& object) {
+  if (!object.GetComponent<NoiseSource>()) Log::Warning(object.name() + ": no NoiseSource marker, so it never counts");
 }
 
 HUSH_REGISTER(NoiseSource) {

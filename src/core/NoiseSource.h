@@ -21,6 +21,9 @@ class NoiseSource : public SceneScript {
   // Silences the marker on `object`; an object without one is not a countable
   // source and counts nothing.
   static bool SilenceOn(GameObject& object, GameController* hub = nullptr);
+  // Warns when a source that should count carries no marker (a content slip:
+  // the hub's total leaves it out and it never counts).
+  static void WarnIfUnmarked(const GameObject& object);
 
   // --- queries -------------------------------------------------------------------
   bool silenced() const { return _silenced; }

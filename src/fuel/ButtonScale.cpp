@@ -46,7 +46,7 @@ void ButtonScale::Pulse() {
   if (scale.x < 1) down = false;
   if (scale.x > 1.1f) down = true;
   const float signedStep = down ? -step : step;
-  scale += Vector3(signedStep, signedStep, signedStep);
+  scale += Vector3{signedStep, signedStep, signedStep};
   transform().SetLocalScale(scale);
 }
 

@@ -1,7 +1,5 @@
 #include "fuel/FuelCanPickup.h"
 
-#include <algorithm>
-
 #include "fuel/FuelService.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
@@ -60,7 +58,7 @@ void FuelCanPickup::ShowModel(bool shown) {
 }
 
 Routine FuelCanPickup::RespawnLater() {
-  co_await WaitForSeconds(std::max(respawnSeconds, 0.5f));
+  co_await WaitForSeconds(respawnSeconds > 0.5f ? respawnSeconds : 0.5f);  // not a number waits the least too
   Respawn();
 }
 

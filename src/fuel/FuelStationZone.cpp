@@ -42,7 +42,7 @@ Routine FuelStationZone::RefuelRoutine() {
   sessionStartFuel01 = FuelService::Fuel01();
   sessionTargetFuel01 = 1;
   if (pauseDrainWhileRefueling) FuelService::SetDraining(false);
-  const float rate = 1 / std::max(fullRefuelSeconds, 0.1f);
+  const float rate = 1 / (fullRefuelSeconds > 0.1f ? fullRefuelSeconds : 0.1f);
   while (carInside && FuelService::Fuel01() < FULL && !VisitorTooFast()) {
     FuelService::AddFuel01(rate * Time::deltaTime());
     const float level = FuelService::Fuel01();

@@ -108,11 +108,13 @@ void LadderUp::Footstep(float progress) {
 }
 
 // The walker moves and drops the body by itself; while it is off only the
-// climb moves the player.
+// climb moves the player. Both hands are on the rungs: no weapon switch.
 void LadderUp::HoldPlayer(bool held) {
   Transform* body = player.Get();
-  if (PlayerWalker* walker = body ? body->gameObject().GetComponent<PlayerWalker>() : nullptr)
-    walker->SetEnabled(!held);
+  PlayerWalker* walker = body ? body->gameObject().GetComponent<PlayerWalker>() : nullptr;
+  if (!walker) return;
+  walker->SetEnabled(!held);
+  walker->hideWeapon = held;
 }
 
 Transform* LadderUp::View() const {

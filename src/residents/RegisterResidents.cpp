@@ -10,7 +10,6 @@ namespace hush {
 void RegisterResidents(Registry& registry) {
   HUSH_ADD(registry, Pee1);
   HUSH_ADD(registry, ToiletButton);
-  HUSH_ADD(registry, TriggerCheckPee);
   HUSH_ADD(registry, ActivateIezuits);
   HUSH_ADD(registry, Bicycle);
   HUSH_ADD_RESET(registry, Bicycle);
@@ -39,6 +38,12 @@ void RegisterResidents(Registry& registry) {
   HUSH_ADD(registry, TriggerForYelling);
   HUSH_ADD_RESET(registry, TriggerForYelling);
   HUSH_ADD(registry, DoorNeighbor);
+  HUSH_ADD(registry, Cat);
+  HUSH_ADD(registry, CatHit);
+  HUSH_ADD(registry, CatReaction);
+  HUSH_ADD(registry, Dogs);
+  HUSH_ADD_RESET(registry, Dogs);
+  HUSH_ADD(registry, DogsReaction);
   // The crosshair shows the ladder unlocked once the player holds the key.
   PlayerUse::ladderUnlocked = [] { return KeyManager::keyHave; };
 }

@@ -7,6 +7,8 @@
 
 namespace hush {
 
+void RockSound::Start() { NoiseSource::WarnIfUnmarked(gameObject()); }
+
 void RockSound::DisableSound(bool drum) {
   if (off) return;
   counter += drum ? 0.5f : 1.0f;

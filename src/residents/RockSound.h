@@ -11,6 +11,9 @@ class GameController;
 
 class RockSound : public SceneScript {
  public:
+  // --- lifecycle -------------------------------------------------------------
+  void Start() override;
+
   // --- operations --------------------------------------------------------------
   // One blow on the music; ignored once it is off.
   void DisableSound(bool drum);

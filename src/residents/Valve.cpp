@@ -1,5 +1,6 @@
 #include "residents/Valve.h"
 
+#include "core/AchievementGiver.h"
 #include "core/GameController.h"
 #include "core/NoiseSource.h"
 #include "platform/audio/AudioClips.h"
@@ -7,9 +8,10 @@
 #include "platform/engine/Registry.h"
 #include "platform/engine/Time.h"
 #include "platform/math/Mathf.h"
-#include "core/AchievementGiver.h"
 
 namespace hush {
+
+void Valve::Start() { NoiseSource::WarnIfUnmarked(gameObject()); }
 
 void Valve::RotateValve() {
   if (click) return;

@@ -25,6 +25,7 @@ class Valve : public UsableItem {
   static constexpr int WASHERS_ACHIEVEMENT = 6;
 
   // --- lifecycle -------------------------------------------------------------
+  void Start() override;
   void Update() override;
 
   // --- operations --------------------------------------------------------------

@@ -10,22 +10,17 @@
 namespace hush {
 
 void ComboUIController::OnEnable() {
-  if (ScoreService* score = _score.Get()) {
-    _scoreToken = score->OnScoreAdded.Add([this](int32_t points) { OnScoreAdded(points); });
-    _subscribedScore = _score;
-  }
-  if (HatredMeter* hatred = _hatred.Get()) {
-    _hatredToken = hatred->OnChanged.Add([this](float value) { OnHatredChanged(value); });
-    _subscribedHatred = _hatred;
-  }
+  if (ScoreService* score = _score.Get())
+    _onScoreAdded = Subscription<int32_t>(score->OnScoreAdded, [this](int32_t points) { OnScoreAdded(points); });
+  if (HatredMeter* hatred = _hatred.Get())
+    _onHatredChanged = Subscription<float>(hatred->OnChanged, [this](float value) { OnHatredChanged(value); });
 }
 
-// What we subscribed to may already be gone (its scene is unloading).
+// What we subscribed to may already be gone (its scene is unloading); the
+// subscriptions know.
 void ComboUIController::OnDisable() {
-  if (ScoreService* score = _subscribedScore.Get()) score->OnScoreAdded.Remove(_scoreToken);
-  if (HatredMeter* hatred = _subscribedHatred.Get()) hatred->OnChanged.Remove(_hatredToken);
-  _subscribedScore.Reset();
-  _subscribedHatred.Reset();
+  _onScoreAdded.Reset();
+  _onHatredChanged.Reset();
 }
 
 void ComboUIController::OnScoreAdded(int32_t) {

@@ -4,6 +4,7 @@
 // The count falls back to 1 when the meter runs dry.
 #include <cstdint>
 
+#include "platform/engine/Event.h"
 #include "platform/engine/SceneScript.h"
 
 namespace hush {
@@ -32,10 +33,8 @@ class ComboUIController : public SceneScript {
   void OnHatredChanged(float value);
 
   int32_t _comboCount = 1;
-  Ref<ScoreService> _subscribedScore;
-  Ref<HatredMeter> _subscribedHatred;
-  int _scoreToken = 0;
-  int _hatredToken = 0;
+  Subscription<int32_t> _onScoreAdded;
+  Subscription<float> _onHatredChanged;
 };
 
 }  // namespace hush

@@ -1,6 +1,5 @@
 #include "scoring/ScoreBreakable.h"
 
-#include "core/GameController.h"
 #include "platform/engine/Registry.h"
 #include "scoring/ScoreService.h"
 
@@ -8,8 +7,7 @@ namespace hush {
 
 void ScoreBreakable::AddScore(ScoreType score) {
   const ScoreType kind = static_cast<int32_t>(scoreNew) > 0 ? scoreNew : score;
-  GameController* hub = GameController::Instance.Get();
-  if (ScoreService* service = hub ? hub->scoreService.Get() : nullptr) service->Add(kind);
+  if (ScoreService* service = ScoreService::current ? ScoreService::current() : nullptr) service->Add(kind);
 }
 
 HUSH_REGISTER(ScoreBreakable) {

@@ -10,13 +10,11 @@
 namespace hush {
 
 void ScoreService::OnEnable() {
-  _deathToken = HealthComponent::onAnyDied.Add([this](HealthComponent& dead) { OnKitCharacterDied(dead); });
+  _onAnyDied = Subscription<HealthComponent&>(HealthComponent::onAnyDied,
+                                              [this](HealthComponent& dead) { OnKitCharacterDied(dead); });
 }
 
-void ScoreService::OnDisable() {
-  HealthComponent::onAnyDied.Remove(_deathToken);
-  _deathToken = 0;
-}
+void ScoreService::OnDisable() { _onAnyDied.Reset(); }
 
 // Single precision on purpose: the players' scores have always been computed
 // this way, and at inexact meter values (0.7) it decides the last point.

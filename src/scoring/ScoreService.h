@@ -6,6 +6,7 @@
 // refills the meter. A kit character's death scores by itself.
 // Reached as GameController::Instance->scoreService.
 #include <cstdint>
+#include <functional>
 
 #include "platform/engine/Event.h"
 #include "platform/engine/SceneScript.h"
@@ -37,6 +38,10 @@ class ScoreService : public SceneScript {
   Ref<HatredMeter> _hatred;
   ScoreType _defaultType = ScoreType::Neighbor;  // a kit death without a super hit
 
+  // The scene's score service as the hub holds it (core installs this at
+  // registration; the hub sits above scoring). Empty: nothing is scored.
+  static inline std::function<ScoreService*()> current;
+
   // --- events --------------------------------------------------------------------
   Event<int32_t> OnScoreAdded;    // the points of one addition
   Event<int32_t> OnTotalChanged;  // the new total
@@ -45,7 +50,7 @@ class ScoreService : public SceneScript {
   void OnKitCharacterDied(HealthComponent& dead);
 
   int32_t _total = 0;
-  int _deathToken = 0;
+  Subscription<HealthComponent&> _onAnyDied;
 };
 
 }  // namespace hush

@@ -12,18 +12,14 @@ namespace hush {
 void ScoreUIController::OnEnable() {
   ScoreService* score = _score.Get();
   if (!score) return;
-  _addedToken = score->OnScoreAdded.Add([this](int32_t points) { OnScoreAdded(points); });
-  _totalToken = score->OnTotalChanged.Add([this](int32_t total) { ShowTotal(total); });
-  _subscribed = _score;
+  _onScoreAdded = Subscription<int32_t>(score->OnScoreAdded, [this](int32_t points) { OnScoreAdded(points); });
+  _onTotalChanged = Subscription<int32_t>(score->OnTotalChanged, [this](int32_t total) { ShowTotal(total); });
 }
 
-// The service may already be gone (its scene is unloading).
+// The service may already be gone (its scene is unloading); the subscriptions know.
 void ScoreUIController::OnDisable() {
-  if (ScoreService* score = _subscribed.Get()) {
-    score->OnScoreAdded.Remove(_addedToken);
-    score->OnTotalChanged.Remove(_totalToken);
-  }
-  _subscribed.Reset();
+  _onScoreAdded.Reset();
+  _onTotalChanged.Reset();
 }
 
 void ScoreUIController::Start() {

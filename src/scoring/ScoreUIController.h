@@ -4,6 +4,7 @@
 // Listens to the score service only; nobody calls it.
 #include <cstdint>
 
+#include "platform/engine/Event.h"
 #include "platform/engine/SceneScript.h"
 
 namespace hush {
@@ -28,9 +29,8 @@ class ScoreUIController : public SceneScript {
   void OnScoreAdded(int32_t points);
   void ShowTotal(int32_t total);
 
-  Ref<ScoreService> _subscribed;
-  int _addedToken = 0;
-  int _totalToken = 0;
+  Subscription<int32_t> _onScoreAdded;
+  Subscription<int32_t> _onTotalChanged;
 };
 
 }  // namespace hush

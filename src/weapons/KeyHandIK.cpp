@@ -24,8 +24,18 @@ void KeyHandIK::OnEnable() {
   if (Animator* animator = anim.Get()) animator->SetBool(SILENT, silent);
 }
 
+// A goal keeps its weight until someone sets it again, so a hand that IK
+// lets go of is handed back to the animation here.
+void KeyHandIK::Release(AvatarIKGoal goal) const {
+  if (Animator* animator = anim.Get()) {
+    animator->SetIKPositionWeight(goal, 0);
+    animator->SetIKRotationWeight(goal, 0);
+  }
+}
+
 void KeyHandIK::EnableKeyHand() {
   if (HandIK* hands = GetComponent<HandIK>()) hands->dis = true;
+  Release(AvatarIKGoal::RightHand);
   for (Component* c : gameObject().GetComponents<Component>())
     if (auto* head = dynamic_cast<SeniorHead*>(c)) head->FollowPlayer();
   dis = false;
@@ -52,7 +62,10 @@ void KeyHandIK::Update() {
     const float f = Mathf::Clamp01(curve.Evaluate(t));
     if (const Transform* target = a.Get()) MoveToward(*target, f, f);
     t += Time::deltaTime() * speed;
-    if (!change && KeyManager::keyHave && t > 1) dis = true;  // the key is gone and the hand is back
+    if (!change && KeyManager::keyHave && t > 1) {  // the key is gone and the hand is back
+      dis = true;
+      Release(AvatarIKGoal::LeftHand);
+    }
   }
   if (change) {
     change = false;

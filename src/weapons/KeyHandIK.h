@@ -5,12 +5,11 @@
 // motion round as it opens (the hand reaches out) and as it shuts (it draws
 // back). Once the player has the key and the hand is back, it stops for good.
 #include "core/SeniorKeyHand.h"
+#include "platform/anim/Animator.h"
 #include "platform/engine/SceneScript.h"
 #include "platform/math/AnimationCurve.h"
 
 namespace hush {
-
-class Animator;
 
 class KeyHandIK : public SeniorKeyHand {
  public:
@@ -42,6 +41,7 @@ class KeyHandIK : public SeniorKeyHand {
   bool change = false;  // asks for the motion to turn round at once
 
  private:
+  void Release(AvatarIKGoal goal) const;
   void MoveToward(const Transform& target, float positionFactor, float rotationFactor);
 
   Ref<Animator> anim;

@@ -3,6 +3,7 @@
 // the failures, and the store links.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -153,6 +154,28 @@ TEST_F(AdsManagerTest, AnInterstitialCompletionDropsThePendingReward) {
   EXPECT_FALSE(ads.IsInterstitialLoaded());
   Seconds(8);
   EXPECT_EQ(answers.size(), 1u) << "the rewarded show that follows has nobody to pay";
+}
+
+// A real SDK calls back whenever it likes. The callbacks only log and post,
+// so the frame loop reading the flags meanwhile is no race (the thread
+// sanitizer's run checks it), and the last answer is the one that stays.
+TEST_F(AdsManagerTest, CallbacksRacingTheFrameLoopChangeTheFlagsOnlyOnTheMainThread) {
+  AdsManager& ads = ReadyAds();
+  std::atomic<bool> done{false};
+  std::thread sdkThread([&] {
+    for (int i = 0; i < 2000; ++i) {
+      ads.OnVantorAdLoaded("rewardedVideo");
+      ads.OnVantorFailedToLoad("rewardedVideo", VantorLoadError::NO_FILL, "gone");
+    }
+    done = true;
+  });
+  while (!done) {
+    Step();
+    [[maybe_unused]] volatile bool ready = ads.IsRewardReady();  // a read the sanitizer watches
+  }
+  sdkThread.join();
+  Step();
+  EXPECT_FALSE(ads.IsRewardReady());
 }
 
 TEST_F(AdsManagerTest, ALaterServiceDestroysItself) {

@@ -8,7 +8,7 @@
 #include "building/LiftButtonInside.h"
 #include "platform/engine/Registry.h"
 #include "platform/physics/BoxCollider.h"
-#include "residents/TriggerCheckPee.h"
+#include "building/TriggerCheckPee.h"
 
 namespace hush {
 

@@ -35,9 +35,13 @@ TEST_F(NoiseSourceTest, ASourceSilencedByTwoRoadsCountsOnce) {
   EXPECT_TRUE(end.activeSelf());
 }
 
-TEST_F(NoiseSourceTest, AnUnmarkedObjectIsNoSource) {
-  EXPECT_FALSE(NoiseSource::SilenceOn(Make("Fridge")));
+TEST_F(NoiseSourceTest, AnUnmarkedObjectIsNoSourceAndSaysSo) {
+  GameObject& fridge = Make("Fridge");
+  EXPECT_FALSE(NoiseSource::SilenceOn(fridge));
   EXPECT_EQ(hub.eliminatedNoiseSourcesCount, 0);
+  NoiseSource::WarnIfUnmarked(fridge);
+  NoiseSource::WarnIfUnmarked(drums.gameObject());
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1);
 }
 
 // The marker may be destroyed by the road that silenced it; the destroy waits

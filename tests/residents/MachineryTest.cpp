@@ -178,6 +178,7 @@ TEST_F(LadderTest, TheClimbPlaysFiveFootstepsAtItsMarksAndEndsStandingOnTop) {
   ladder->Use();
   EXPECT_FALSE(hatch->gameObject().activeSelf()) << "the hatch opened";
   EXPECT_FALSE(walker->enabled());
+  EXPECT_TRUE(walker->hideWeapon) << "hands on the rungs";
   EXPECT_FALSE(look->enabled());
 
   // Pressing forward all the way: the walker must not move the player meanwhile.
@@ -195,6 +196,7 @@ TEST_F(LadderTest, TheClimbPlaysFiveFootstepsAtItsMarksAndEndsStandingOnTop) {
   const float marks[] = {0, 0.195f, 0.44f, 0.68f, 0.88f};
   for (int i = 0; i < 5; ++i) EXPECT_NEAR(played[i].time - climb, marks[i], 0.04f) << "step " << i;
   EXPECT_TRUE(walker->enabled());
+  EXPECT_FALSE(walker->hideWeapon);
   EXPECT_TRUE(look->enabled());
   EXPECT_LT(Quaternion::Angle(look->transform().rotation(), before), 1.0f) << "looking as before";
 

@@ -9,7 +9,7 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "residents/Pee1.h"
 #include "residents/ToiletButton.h"
-#include "residents/TriggerCheckPee.h"
+#include "building/TriggerCheckPee.h"
 #include "support/SimWorld.h"
 
 namespace hush {

@@ -46,6 +46,8 @@ class KeyHandTest : public SimWorld {
                                      "senior", error);
     hands = &senior->AddComponent<HandIK>();
     hands->anim = &animator;
+    hands->left = &Make("LeftRest", REST, &senior->transform()).transform();
+    hands->right = &Make("RightRest", {-0.3f, 1.0f, 0}, &senior->transform()).transform();
     head = &senior->AddComponent<MoveHead>();
     head->dis = true;
     hand = &senior->AddComponent<KeyHandIK>();
@@ -87,6 +89,7 @@ TEST_F(KeyHandTest, TheTenthEliminationNotTheNinthHandsOutTheKeyOnce) {
   EXPECT_FALSE(hands->dis);
   EXPECT_FALSE(hand->key2->activeSelf());
   EXPECT_TRUE(head->dis);
+  EXPECT_FLOAT_EQ(SeniorAnimator().GetIKPositionWeight(AvatarIKGoal::RightHand), 1) << "both hands posed";
 
   Eliminate(1);
   Step();
@@ -98,6 +101,7 @@ TEST_F(KeyHandTest, TheTenthEliminationNotTheNinthHandsOutTheKeyOnce) {
   EXPECT_TRUE(hand->key2->activeSelf());
   EXPECT_FALSE(hand->sprite->activeSelf());
   EXPECT_FLOAT_EQ(SeniorAnimator().GetIKPositionWeight(AvatarIKGoal::LeftHand), 1);
+  EXPECT_FLOAT_EQ(SeniorAnimator().GetIKPositionWeight(AvatarIKGoal::RightHand), 0) << "the right hand is let go";
 
   hand->key1->SetActive(true);
   head->dis = true;
@@ -128,6 +132,7 @@ TEST_F(KeyHandTest, TakingTheKeyShowsTheIconsAndTheHandStopsOnceBack) {
   hand->ChangeGiving();
   Seconds(1);
   key->Use();
+  key->Use();  // a second use in the same frame finds it already taken
   Step();
   EXPECT_TRUE(KeyManager::keyHave);
   EXPECT_TRUE(DoorLinks::KeyHave()) << "the locks and the ladder know";

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 
 #include "weapons/WeaponSearch.h"
@@ -15,6 +16,8 @@ struct SearchCase {
   int next;
   int prev;
 };
+
+void PrintTo(const SearchCase& c, std::ostream* out) { *out << c.name; }
 
 // What next and previous pick from `current`, with the hand's own entry never qualifying.
 class WeaponSearchTest : public ::testing::TestWithParam<SearchCase> {};

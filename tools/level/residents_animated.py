@@ -89,7 +89,9 @@ def killer():
     return obj("Killer", (5.0, 0, 1.0), rot=(0, -90, 0), components=[
         component("CharacterController", height=1.8, radius=0.35, center=[0, 0.9, 0]),
         component("HealthComponent", health=120, maxHealth=120),
-        component("NpcBrain", wait=False, sightRange=12, attackRange=1.4, speed=2.4, damage=15),
+        component("Animator", controller="animators/killer.json", applyRootMotion=False),
+        component("NpcBrain", wait=False, sightRange=12, attackRange=1.4, speed=2.4, damage=15,
+                  animator=ref(here, "Animator")),
         component("KillerAttack", mesh=ref(f"{here}/Body", "SkinnedMeshRenderer")),
     ], children=[
         obj("Body", (0, 0.8, 0), layer=ROOM_LAYER, components=[

@@ -29,7 +29,9 @@ def hub():
                   gameOverTrigger=ref("GameOverZone"), neighborsCountText=ref("HUD/Neighbors", "Text"),
                   player=ref("Player", "Transform"),
                   # the senior behind her bell door (weapons.py); the tenth silenced source hands out her key
-                  seniorKey=ref("Floor3/Flat2/Senior", "KeyHandIK")),
+                  seniorKey=ref("Floor3/Flat2/Senior", "KeyHandIK"),
+                  # the weapon wheel starts closed (inactive), so the hub's own search would miss it
+                  weaponSelector=ref("Player/CameraPivot/MainCamera/WeaponWheel", "circle")),
     ])
 
 

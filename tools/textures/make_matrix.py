@@ -6,6 +6,7 @@ Byte-repeatable: a fixed seed and plain zlib, no image library."""
 import pathlib
 import random
 import struct
+import sys
 import zlib
 
 SIZE = 128
@@ -43,5 +44,6 @@ def png(img):
 
 
 if __name__ == "__main__":
-    OUT.parent.mkdir(parents=True, exist_ok=True)
-    OUT.write_bytes(png(pixels()))
+    out = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else OUT  # another path: to compare with the committed one
+    out.parent.mkdir(parents=True, exist_ok=True)
+    out.write_bytes(png(pixels()))

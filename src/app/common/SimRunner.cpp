@@ -73,9 +73,10 @@ void SimRunner::Hook() {
   });
   AudioSystem& audio = _engine->System<AudioSystem>();
   audio.SetBackend(std::make_unique<NullAudioBackend>());  // no device: the trace is the sound
-  _soundListener = audio.onSoundStarted.Add([this](const AudioSource& source, const AudioClip& clip) {
-    _trace.Line("sound", {{"clip", clip.name()}, {"object", source.gameObject().Path()}});
-  });
+  _onSound = Subscription<const AudioSource&, const AudioClip&>(
+      audio.onSoundStarted, [this](const AudioSource& source, const AudioClip& clip) {
+        _trace.Line("sound", {{"clip", clip.name()}, {"object", source.gameObject().Path()}});
+      });
 }
 
 void SimRunner::Unhook() {
@@ -86,9 +87,8 @@ void SimRunner::Unhook() {
   if (_analyticsListener) Analytics::RemoveListener(std::exchange(_analyticsListener, 0));
   if (_prefListener) PrefStore::Instance().RemoveListener(std::exchange(_prefListener, 0));
   if (std::exchange(_assetsOverridden, false)) Assets::SetRootOverride({});
-  if (!_engine) return;
-  if (_sceneListener) _engine->sceneManager().sceneLoaded.Remove(std::exchange(_sceneListener, 0));
-  if (_soundListener) _engine->System<AudioSystem>().onSoundStarted.Remove(std::exchange(_soundListener, 0));
+  _onSceneLoaded.Reset();
+  _onSound.Reset();
 }
 
 // Everything the command line names is checked before the scene runs, so a
@@ -126,7 +126,8 @@ bool SimRunner::LoadInputs() {
   AdsDelayHost::Boot();  // the main-thread mailbox exists before any scene
   if (!scenes.LoadSceneImmediately(_options.scene)) return false;  // the loader logged why
   _trace.Line("scene", {{"name", _engine->activeScene().name()}});
-  _sceneListener = scenes.sceneLoaded.Add([this](Scene& scene) { _trace.Line("scene", {{"name", scene.name()}}); });
+  _onSceneLoaded =
+      Subscription<Scene&>(scenes.sceneLoaded, [this](Scene& scene) { _trace.Line("scene", {{"name", scene.name()}}); });
   return true;
 }
 

@@ -14,10 +14,14 @@
 #include "app/common/SimOptions.h"
 #include "app/common/SimScenario.h"
 #include "app/common/SimTrace.h"
+#include "platform/engine/Event.h"
 
 namespace hush {
 
+class AudioClip;
+class AudioSource;
 class Engine;
+class Scene;
 
 class SimRunner {
  public:
@@ -53,7 +57,9 @@ class SimRunner {
   std::vector<SimRef> _dumps;
   bool _stderrWas = true;
   bool _assetsOverridden = false;
-  int _logListener = 0, _analyticsListener = 0, _prefListener = 0, _sceneListener = 0, _soundListener = 0;
+  int _logListener = 0, _analyticsListener = 0, _prefListener = 0;  // process-wide services' tokens
+  Subscription<Scene&> _onSceneLoaded;
+  Subscription<const AudioSource&, const AudioClip&> _onSound;
 };
 
 }  // namespace hush

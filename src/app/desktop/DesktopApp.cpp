@@ -17,6 +17,7 @@
 #include "app/desktop/DesktopWindow.h"
 #include "app/desktop/DeviceInput.h"
 #include "app/desktop/FramePacer.h"
+#include "app/desktop/MainLoop.h"
 #include "app/desktop/ImGuiLayer.h"
 #include "app/desktop/SceneRenderer.h"
 #include "app/desktop/Screenshot.h"
@@ -50,7 +51,7 @@ double SecondsSince(Clock::time_point start) { return std::chrono::duration<doub
 DesktopApp::DesktopApp(DesktopOptions options) : _options(std::move(options)) {}
 
 DesktopApp::~DesktopApp() {
-  if (_engine && _sceneListener) _engine->sceneManager().sceneLoaded.Remove(_sceneListener);
+  _onSceneLoaded.Reset();
   _script.reset();
   _input.reset();
   _painter.reset();
@@ -150,7 +151,7 @@ bool DesktopApp::LoadStartScene() {
   SceneFile::InstallLoader();
   AdsDelayHost::Boot();  // the main-thread mailbox exists before any scene
   if (!scenes.LoadSceneImmediately(_scene)) return false;  // the loader said why
-  _sceneListener = scenes.sceneLoaded.Add([this](Scene&) { OnSceneReady(); });
+  _onSceneLoaded = Subscription<Scene&>(scenes.sceneLoaded, [this](Scene&) { OnSceneReady(); });
   OnSceneReady();
   return true;
 }
@@ -164,38 +165,41 @@ void DesktopApp::OnSceneReady() {
 // --- the frame loop ------------------------------------------------------------------------
 
 void DesktopApp::Loop() {
-  Clock::time_point last = Clock::now();
-  const Clock::time_point benchStart = last;
-  while (!_quit) {
-    const Clock::time_point frameStart = Clock::now();
-    PollEvents();
-    if (_quit) break;
-    const float dt = std::clamp(static_cast<float>(std::chrono::duration<double>(frameStart - last).count()), 0.0f,
-                                MAX_FRAME_SECONDS);
-    last = frameStart;
-    if (!_pause.paused()) _input->Update(dt);
-    _engine->Frame(dt);
-    if (_script) _script->RunDueSteps();
-    _touch.Refresh(_pause.paused());
-    FollowWeaponWheel();
-    SyncMouseCapture();
-    Draw();
-    const bool shot = TakeScreenshotIfDue();
-    _window->Swap();
-    ++_framesDrawn;
-    if (_options.benchFrames > 0) {
-      const double spent = SecondsSince(frameStart);
-      if (_framesDrawn == 1) _firstFrameSeconds = spent;
-      else _frameTimes.push_back(spent);
-      if (_framesDrawn >= _options.benchFrames) {
-        _benchSeconds = SecondsSince(benchStart);
-        _quit = true;
-      }
-      continue;
+  _lastFrame = _benchStart = Clock::now();
+  MainLoop::Run([this] { return Tick(); });
+}
+
+// One frame: events, the engine, drawing and pacing. False once the game should end.
+bool DesktopApp::Tick() {
+  const Clock::time_point frameStart = Clock::now();
+  PollEvents();
+  if (_quit) return false;
+  const float dt = std::clamp(static_cast<float>(std::chrono::duration<double>(frameStart - _lastFrame).count()),
+                              0.0f, MAX_FRAME_SECONDS);
+  _lastFrame = frameStart;
+  if (!_pause.paused()) _input->Update(dt);
+  _engine->Frame(dt);
+  if (_script) _script->RunDueSteps();
+  _touch.Refresh(_pause.paused());
+  FollowWeaponWheel();
+  SyncMouseCapture();
+  Draw();
+  const bool shot = TakeScreenshotIfDue();
+  _window->Swap();
+  ++_framesDrawn;
+  if (_options.benchFrames > 0) {
+    const double spent = SecondsSince(frameStart);
+    if (_framesDrawn == 1) _firstFrameSeconds = spent;
+    else _frameTimes.push_back(spent);
+    if (_framesDrawn >= _options.benchFrames) {
+      _benchSeconds = SecondsSince(_benchStart);
+      _quit = true;
     }
-    if (shot) _quit = true;
-    else _pacer->EndFrame();
+    return !_quit;
   }
+  if (shot) _quit = true;
+  else if (MainLoop::PacesItself()) _pacer->EndFrame();
+  return !_quit;
 }
 
 void DesktopApp::PollEvents() {
@@ -245,7 +249,7 @@ void DesktopApp::HandleWindowEvent(const SDL_Event& event) {
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
       // A run driven by a script or a benchmark plays on whatever the window manager does.
-      if (!automated() && !_pause.paused()) OpenPauseMenu();
+      if (!automated() && !_pause.paused() && !_adShowing) OpenPauseMenu();
       break;
     case SDL_WINDOWEVENT_CLOSE:
       _quit = true;
@@ -306,11 +310,17 @@ void DesktopApp::DrawMenu() {
   if (choice == PauseMenu::Choice::QuitToMenu) QuitToMenu();
 }
 
-// The game below the page hears nothing while it shows: held keys are let go.
+// The game below the page stops and hears nothing while it shows (held keys
+// are let go); the countdown and the answer run on real time meanwhile.
 void DesktopApp::DrawAdPage() {
   const bool showing = _adPage.Draw(_engine->System<VantorSimulator>(), static_cast<float>(Screen::width()),
                                     static_cast<float>(Screen::height()), _imgui->fonts().menu);
-  if (showing && !_adShowing) _input->ReleaseAll();
+  if (showing && !_adShowing) {
+    _input->ReleaseAll();
+    _adPause.Pause();
+  } else if (!showing && _adShowing) {
+    _adPause.Resume();
+  }
   _adShowing = showing;
 }
 

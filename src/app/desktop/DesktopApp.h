@@ -4,6 +4,7 @@
 // and runs the frame loop with real time: device input in, Frame(dt), the 3D
 // view, the UI model and the pause menu out, paced by vsync or a 60 Hz cap.
 // Losing focus pauses the game and shows the menu; Esc does the same.
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "app/desktop/PauseMenu.h"
 #include "app/desktop/PauseState.h"
 #include "app/desktop/TouchControls.h"
+#include "platform/engine/Event.h"
 #include "platform/ui/UIDrawItem.h"
 
 union SDL_Event;
@@ -23,6 +25,7 @@ namespace hush {
 class DesktopWindow;
 class DeviceInput;
 class Engine;
+class Scene;
 class FramePacer;
 class ImGuiLayer;
 class SceneRenderer;
@@ -53,6 +56,7 @@ private:
   bool LoadStartScene();
   void OnSceneReady();
   void Loop();
+  bool Tick();
   void PollEvents();
   bool HandleAppKey(const SDL_Event& event);
   void HandleWindowEvent(const SDL_Event& event);
@@ -85,11 +89,13 @@ private:
   PauseMenu _menu;
   AdPage _adPage;
   bool _adShowing = false;  // the advertisement page covers the game
+  PauseState _adPause;      // and stops it, as a phone does behind an advertisement
   bool _wheelOpen = false, _lookBeforeWheel = false;
   PauseState _pause;
   std::vector<UIDrawItem> _uiItems;
-  int _sceneListener = 0;
+  Subscription<Scene&> _onSceneLoaded;
   bool _quit = false;
+  std::chrono::steady_clock::time_point _lastFrame, _benchStart;
   int _exitStatus = EXIT_OK;
   int _framesDrawn = 0;
   double _benchSeconds = 0, _firstFrameSeconds = 0, _slowestFrame = 0;

@@ -46,6 +46,8 @@ const char* DeviceInput::ActionForKey(SDL_Scancode key) {
       return Input::YELL;
     case SDL_SCANCODE_J:  // Space jumps here, so the panel has a key of its own
       return Input::ACHIEVEMENTS;
+    case SDL_SCANCODE_F:  // the HUD's fist, for a mouse busy looking
+      return Input::SUPER_HIT;
     case SDL_SCANCODE_ESCAPE:
       return Input::PAUSE;
     default:

@@ -19,15 +19,15 @@ RoutineHandle RoutineScheduler::Start(Routine routine, const SceneScript* owner,
   state->parent = parent;
   handle.promise().state = state.get();
   RoutineState& ref = *state;
+  _byId.emplace(ref.id, &ref);
   _routines.push_back(std::move(state));
   Resume(ref);
   return ref.handle || ref.stopped ? RoutineHandle{ref.id} : RoutineHandle{};
 }
 
 RoutineState* RoutineScheduler::Find(uint64_t id) const {
-  for (const auto& r : _routines)
-    if (r->id == id && !r->stopped) return r.get();
-  return nullptr;
+  auto it = _byId.find(id);
+  return it == _byId.end() || it->second->stopped ? nullptr : it->second;
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
@@ -77,7 +77,7 @@ void RoutineScheduler::Finish(RoutineState& state) {
   Kill(state);
   if (!completed || !state.parent) return;
   RoutineState* parent = Find(state.parent);
-  if (parent && parent->wait == WaitKind::Child && parent->targetFrame == state.id) Resume(*parent);
+  if (parent && parent->wait == WaitKind::Child && parent->child == state.id) Resume(*parent);
 }
 
 void RoutineScheduler::SetWait(RoutineState& state, WaitKind kind, double until) {
@@ -98,6 +98,7 @@ void RoutineScheduler::SetWait(RoutineState& state, WaitKind kind, double until)
     default:
       state.targetFrame = 0;
   }
+  state.child = 0;
 }
 
 void RoutineScheduler::SetOperationWait(RoutineState& state, AsyncOperationPtr op) {
@@ -109,7 +110,7 @@ bool RoutineScheduler::StartChild(RoutineState& parent, Routine child) {
   RoutineHandle handle = Start(std::move(child), parent.owner, parent.id);
   if (!IsRunning(handle)) return false;  // finished at once: the parent goes on
   parent.wait = WaitKind::Child;
-  parent.targetFrame = handle.id;  // the child's id, matched in Finish
+  parent.child = handle.id;  // matched in Finish
   return true;
 }
 
@@ -157,7 +158,11 @@ void RoutineScheduler::ResumeEndOfFrame() {
 
 void RoutineScheduler::Compact() {
   if (_depth > 0) return;
-  std::erase_if(_routines, [](const auto& r) { return r->stopped && !r->running; });
+  std::erase_if(_routines, [this](const auto& r) {
+    if (!r->stopped || r->running) return false;
+    _byId.erase(r->id);
+    return true;
+  });
 }
 
 }  // namespace hush

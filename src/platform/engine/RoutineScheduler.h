@@ -3,6 +3,7 @@
 // wait names (see Routine.h). Stopping is safe from anywhere, including from
 // inside the routine being stopped: its frame is freed once it has suspended.
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/Routine.h"
@@ -21,6 +22,7 @@ struct RoutineState {
   uint64_t targetFrame = 0;  // frame or physics step at which the wait may end
   AsyncOperationPtr operation;
   uint64_t parent = 0;       // routine waiting for this one to finish
+  uint64_t child = 0;        // routine this one waits for (WaitKind::Child)
   bool running = false;
   bool stopped = false;
 };
@@ -59,6 +61,7 @@ private:
   void Compact();
 
   std::vector<std::unique_ptr<RoutineState>> _routines;
+  std::unordered_map<uint64_t, RoutineState*> _byId;  // every routine in _routines, by id
   uint64_t _nextId = 1;
   uint64_t _fixedSteps = 0;
   Phase _phase = Phase::Other;

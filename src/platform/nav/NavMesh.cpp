@@ -60,12 +60,6 @@ rcConfig ConfigFor(const NavMeshSettings& s, const float* bmin, const float* bma
 
 // --- triangles ---------------------------------------------------------------------
 
-void NavTriangles::Add(Vector3 a, Vector3 b, Vector3 c) {
-  const int first = static_cast<int>(vertices.size());
-  vertices.insert(vertices.end(), {a, b, c});
-  indices.insert(indices.end(), {first, first + 1, first + 2});
-}
-
 // --- Recast build ---------------------------------------------------------------------
 
 NavMesh::NavMesh() = default;

@@ -35,7 +35,11 @@ struct NavTriangles {
   std::vector<Vector3> vertices;
   std::vector<int> indices;
 
-  void Add(Vector3 a, Vector3 b, Vector3 c);
+  void Add(Vector3 a, Vector3 b, Vector3 c) {
+    const int first = static_cast<int>(vertices.size());
+    vertices.insert(vertices.end(), {a, b, c});
+    indices.insert(indices.end(), {first, first + 1, first + 2});
+  }
   int count() const { return static_cast<int>(indices.size() / 3); }
 };
 

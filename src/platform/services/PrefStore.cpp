@@ -228,6 +228,7 @@ bool PrefStore::Save() {
     return false;
   }
   _dirty = false;
+  if (afterSave) afterSave();
   return true;
 }
 

@@ -46,6 +46,8 @@ public:
   bool Save();
   bool SaveIfDirty() { return !_dirty || Save(); }
   bool IsDirty() const { return _dirty; }
+  // Runs after every successful save: a browser copies its files to lasting storage then.
+  static inline std::function<void()> afterSave;
 
   // --- values ----------------------------------------------------------------------
   int GetInt(std::string_view key, int defaultValue = 0) const;

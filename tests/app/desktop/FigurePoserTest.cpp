@@ -9,6 +9,8 @@
 #include "platform/anim/Animator.h"
 #include "platform/math/MathExpect.h"
 #include "support/SimWorld.h"
+#include "weapons/KeyHandIK.h"
+#include "weapons/KeyManager.h"
 
 namespace hush {
 namespace {
@@ -50,6 +52,8 @@ TEST_F(FigurePoserTest, ClipAndStateNamesPickTheAction) {
       {"Run", "", FigureAction::Run},                {"DogBarking", "", FigureAction::Shout},
       {"", "Dead", FigureAction::LieDown},           {"sleeping", "", FigureAction::LieDown},
       {"cat_eating", "", FigureAction::Bend},        {"SitDown", "", FigureAction::Sit},
+      {"Jump High", "", FigureAction::Shout},        {"Attack", "", FigureAction::Shout},
+      {"flighty", "", FigureAction::Bend},           {"happy", "", FigureAction::Sit},
       {"run", "Dead", FigureAction::Run},            // the clip speaks first
       {"position", "", FigureAction::Idle},          // words, not letters: no "sit" in it
       {"beat", "repeat", FigureAction::Idle},        // nor "eat"
@@ -101,6 +105,23 @@ TEST_F(FigurePoserTest, TheDeadLieOnTheFloor) {
   EXPECT_NEAR(Posed(pose, {0, 1.8f, 0}).z, -1.8f, 1e-3f);  // fell on its back
 }
 
+// A dog is longer than it is tall: knocked out, it lies on its side, not on its tail.
+TEST_F(FigurePoserTest, AnAnimalLiesOnItsSideOnTheFloor) {
+  const Bounds dog = Bounds::FromMinMax({-0.15f, 0, -0.4f}, {0.15f, 0.7f, 0.4f});
+  const Matrix4x4 pose = FigurePoser::Offset(FigureAction::LieDown, 0, dog);
+  float lowest = 1e9f, highest = -1e9f, front = -1e9f;
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vector3 p = pose.MultiplyPoint3x4({corner & 1 ? 0.15f : -0.15f, corner & 2 ? 0.7f : 0.0f,
+                                             corner & 4 ? 0.4f : -0.4f});
+    lowest = std::min(lowest, p.y);
+    highest = std::max(highest, p.y);
+    front = std::max(front, p.z);
+  }
+  EXPECT_NEAR(lowest, 0, 1e-3f);
+  EXPECT_NEAR(highest, 0.3f, 1e-3f) << "as high as the dog is wide";
+  EXPECT_NEAR(front, 0.4f, 1e-3f) << "the head stays where it pointed";
+}
+
 TEST_F(FigurePoserTest, AHandGoalRaisesThatArmToIt) {
   Animator& animator = Resident({5, 0, 2});
   Step(1);
@@ -117,6 +138,29 @@ TEST_F(FigurePoserTest, AHandGoalRaisesThatArmToIt) {
   const FigurePose half = FigurePoser::Pose(animator, BODY);
   ASSERT_EQ(half.arms.size(), 1u);
   EXPECT_LT(half.arms[0].hand.y, goal.y - 0.1f);  // part way up from hanging
+}
+
+// The senior's key hand drives the left-hand goal in the IK pass: her left
+// arm reaches out to the giving pose, and both hands hang once it is done.
+TEST_F(FigurePoserTest, TheKeyHandReachesTheSeniorsLeftArmOut) {
+  Animator& animator = Resident({2, 0, 0});
+  auto& hand = animator.gameObject().AddComponent<KeyHandIK>();
+  hand.left = &Make("Target", {1.8f, 1.0f, 0.2f}).transform();
+  hand.a = &Make("Rest", {1.8f, 1.0f, 0.2f}).transform();
+  hand.b = &Make("Giving", {1.9f, 1.3f, 1.0f}).transform();
+  hand.speed = 2;
+  hand.EnableKeyHand();
+  hand.ChangeGiving();
+  Seconds(1);
+  const FigurePose pose = FigurePoser::Pose(animator, BODY);
+  ASSERT_EQ(pose.arms.size(), 1u);
+  EXPECT_TRUE(Near(pose.arms[0].hand, {1.9f, 1.3f, 1.0f}, 1e-3f));
+  EXPECT_LT(pose.arms[0].shoulder.x, 2) << "the left side";
+  KeyManager::keyHave = true;  // the player took the key
+  hand.ChangeGiving();
+  Seconds(1);
+  EXPECT_TRUE(hand.dis) << "back, and done for good";
+  EXPECT_TRUE(FigurePoser::Pose(animator, BODY).arms.empty()) << "the animation poses the arm again";
 }
 
 TEST_F(FigurePoserTest, TheHeadTurnsByTheLooksWeightButNotRoundToTheBack) {

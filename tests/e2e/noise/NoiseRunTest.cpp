@@ -4,6 +4,8 @@
 // count after each step, each source counted once; then the small devices.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "support/SimProcess.h"
 
 namespace hush {
@@ -22,9 +24,23 @@ TEST_F(NoiseRunTest, RunsCleanly) {
   EXPECT_TRUE(Lines(run.trace, "warn").empty()) << run.output;
 }
 
+// Counts the NoiseSource components anywhere in a scene file's object tree.
+int Markers(const nlohmann::json& objects) {
+  int n = 0;
+  for (const nlohmann::json& o : objects) {
+    for (const nlohmann::json& c : o.value("components", nlohmann::json::array()))
+      n += c.value("type", "") == "NoiseSource";
+    n += Markers(o.value("children", nlohmann::json::array()));
+  }
+  return n;
+}
+
 TEST_F(NoiseRunTest, TheTotalIsTheNumberOfMarkedSources) {
+  std::ifstream file(SourceDir() / "assets/scenes/game.json");
+  const nlohmann::json scene = nlohmann::json::parse(file);
   EXPECT_EQ(Count(0.5), 0);
-  EXPECT_GE(run.DumpAt("@/Hub:GameController.allNoiseSourcesCount", 0.5).get<int>(), 13);
+  EXPECT_EQ(run.DumpAt("@/Hub:GameController.allNoiseSourcesCount", 0.5), Markers(scene["objects"]));
+  EXPECT_GE(Markers(scene["objects"]), 13);
 }
 
 TEST_F(NoiseRunTest, TheMusicSwellsInItsDoorwayAndStopsAtTheFifthDrum) {

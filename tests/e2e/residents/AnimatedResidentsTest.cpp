@@ -3,6 +3,10 @@
 // after the player has seen him, the bicycle trick, the levitating body.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
 #include "support/SimProcess.h"
 
 namespace hush {
@@ -68,6 +72,8 @@ TEST_F(AnimatedResidentsTest, TheKillerIsBlindThroughHisWallAndHuntsASecondAfter
   const float before = At(std::string(KILLER) + ".position", 2.0)[0];
   const float after = At(std::string(KILLER) + ".position", 4.5)[0];
   EXPECT_LT(after, before - 2) << "he comes for the player, who stands to the west";
+  EXPECT_EQ(At(std::string(KILLER) + ":Animator.state", 2.0), "Idle");
+  EXPECT_EQ(At(std::string(KILLER) + ":Animator.state", 4.5), "Walk") << "and walks like it";
 }
 
 TEST_F(AnimatedResidentsTest, TheBicycleGoesOnceThePlayerHasSeenItAndPassed) {
@@ -82,6 +88,21 @@ TEST_F(AnimatedResidentsTest, TheFourthBlowOnTheFloatingBodyIsTheHauntingsNotThe
   EXPECT_EQ(At(std::string(BODY) + ":HealthComponent.isDead", 10.6), true) << "the fourth";
   EXPECT_EQ(At(std::string(BODY) + ":HealthComponent.killedByPlayer", 11.0), false);
   EXPECT_EQ(At(std::string(BODY) + ":Levitation.signals", 11.0), 4);
+}
+
+std::string Bytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(MatrixTextureTest, CommittedTextureMatchesItsGenerator) {
+  const auto fresh = std::filesystem::temp_directory_path() / ("matrix-" + std::to_string(::getpid()) + ".png");
+  const std::string command =
+      "python3 " + (SourceDir() / "tools/textures/make_matrix.py").string() + " " + fresh.string();
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  EXPECT_EQ(Bytes(fresh), Bytes(SourceDir() / "assets/textures/matrix.png"))
+      << "run python3 tools/textures/make_matrix.py and commit assets/textures/matrix.png";
+  std::filesystem::remove(fresh);
 }
 
 }  // namespace

@@ -55,8 +55,12 @@ TEST_F(WeaponsScenarioTest, ADroppedWeaponFallsAndIsTakenBackFromTheFloorAndFrom
   EXPECT_EQ(At(IN_HAND, 11.5), 2) << "the hands go on to the next weapon";
   EXPECT_EQ(At(IN_HAND, 13.0), 7) << "used on the floor, it is back in hand";
   EXPECT_EQ(At(PLUNGER_OWNED, 14.5), false) << "dropped again";
-  EXPECT_EQ(At(PLUNGER_OWNED, 16.2), true) << "and given back by the wheel";
-  EXPECT_EQ(At(IN_HAND, 16.2), 7);
+  EXPECT_EQ(At("@/Player/CameraPivot/MainCamera/WeaponWheel:circle.stepping", 15.1), true)
+      << "with the wheel open the mouse wheel turns it";
+  EXPECT_EQ(At(IN_HAND, 15.5), 2) << "and does not switch the weapon in hand";
+  EXPECT_EQ(At("@/Player/CameraPivot/MainCamera/WeaponWheel:circle.front", 16.5), 5) << "turned back";
+  EXPECT_EQ(At(PLUNGER_OWNED, 17.6), true) << "and given back by the wheel";
+  EXPECT_EQ(At(IN_HAND, 17.6), 7);
 }
 
 TEST_F(WeaponsScenarioTest, TheTenthSilencedSourceHandsOutTheKeyWhichOpensTheLock) {

@@ -1,4 +1,4 @@
-#include "residents/TriggerCheckPee.h"
+#include "building/TriggerCheckPee.h"
 
 #include "building/LiftController.h"
 #include "platform/engine/Registry.h"
