@@ -10,6 +10,7 @@
 
 #include "platform/engine/SceneScript.h"
 #include "platform/kit/HitReceiver.h"
+#include "residents/YellReactor.h"
 
 namespace hush {
 
@@ -17,7 +18,7 @@ class Animation;
 class AudioSource;
 class GameController;
 
-class Dogs : public SceneScript, public HitReceiver {
+class Dogs : public SceneScript, public HitReceiver, public YellReactor {
  public:
   // Knock-outs since the program started; never reset, not by a scene load either.
   static inline int32_t dogDeath = 0;
@@ -33,7 +34,9 @@ class Dogs : public SceneScript, public HitReceiver {
   // The player is near; `have`: the sausage is in hand.
   void SeePlayer(bool have);
   void GiveKolbasa();
-  void YellReaction();
+  void YellReaction() override;
+  // The yell in its room has counted this dog's noise.
+  void NoiseCountedByYell() override { noiseCount = false; }
   void Death();
 
   // --- queries -----------------------------------------------------------------

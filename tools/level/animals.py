@@ -25,6 +25,8 @@ CAT_GREY = (0.55, 0.55, 0.58, 1)
 SAUSAGE_RED = (0.70, 0.25, 0.20, 1)
 FISH_SILVER = (0.70, 0.78, 0.85, 1)
 NOSE = (0.08, 0.08, 0.08, 1)
+MUZZLE = (0.85, 0.72, 0.55, 1)
+COLLAR = (0.8, 0.1, 0.1, 1)
 BOWL = (0.30, 0.45, 0.80, 1)
 SLEEP_BLUE = (0.60, 0.75, 1.0, 0.8)
 HINT_YELLOW = (1.0, 0.85, 0.2, 1)
@@ -57,7 +59,10 @@ def dog_figure(color, size):
     return legs + [
         box("Torso", (0, 0.36 * s, 0), (0.28 * s, 0.24 * s, 0.62 * s), color, collider=False),
         box("Head", (0, 0.55 * s, 0.36 * s), (0.22 * s, 0.2 * s, 0.22 * s), color, collider=False),
-        box("Snout", (0, 0.5 * s, 0.5 * s), (0.12 * s, 0.1 * s, 0.1 * s), color, collider=False),
+        box("Snout", (0, 0.5 * s, 0.5 * s), (0.12 * s, 0.1 * s, 0.1 * s), MUZZLE, collider=False),
+        box("EyeL", (-0.06 * s, 0.6 * s, 0.47 * s), (0.04 * s, 0.04 * s, 0.01 * s), NOSE, collider=False),
+        box("EyeR", (0.06 * s, 0.6 * s, 0.47 * s), (0.04 * s, 0.04 * s, 0.01 * s), NOSE, collider=False),
+        box("Collar", (0, 0.5 * s, 0.26 * s), (0.26 * s, 0.06 * s, 0.06 * s), COLLAR, collider=False),
         box("Nose", (0, 0.53 * s, 0.56 * s), (0.05 * s, 0.04 * s, 0.03 * s), NOSE, collider=False),
         box("EarL", (-0.1 * s, 0.6 * s, 0.32 * s), (0.05 * s, 0.14 * s, 0.08 * s), NOSE, collider=False),
         box("EarR", (0.1 * s, 0.6 * s, 0.32 * s), (0.05 * s, 0.14 * s, 0.08 * s), NOSE, collider=False),
