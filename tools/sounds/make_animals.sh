@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The cat's and the dogs' voices: meows, purring, the scream of a struck cat,
+# The cat's and the dogs' voices: meows, the scream of a struck cat,
 # two dogs' barking (a deep lead dog and a yappy second one), a dog's yelp
 # when it is knocked out, and the chewing of a fed animal.
 set -euo pipefail
@@ -9,7 +9,6 @@ source "$(dirname "$0")/sound_lib.sh"
 say cat_meow_1 "meeaaoow" -p 95 -s 130 -- pitch 600 tremolo 5 25 fade 0 0 0.15
 say cat_meow_2 "mrrraow" -p 85 -s 150 -- pitch 450 tremolo 7 30 fade 0 0 0.1
 say cat_meow_3 "miaaaauuu" -p 99 -s 110 -- pitch 700 tremolo 4 20 fade 0 0 0.2
-say cat_purr "prrrrrrrr mrrrrrow" -p 70 -s 120 -- pitch 200 tremolo 25 60
 say cat_screech "reeeeaaaaaaww" -p 99 -s 240 -- pitch 1000 overdrive 14 tremolo 30 40 fade 0 0 0.1
 synth cat_chewing 1.6 pinknoise -- lowpass 2800 tremolo 8 95 fade 0 1.6 0.3
 
