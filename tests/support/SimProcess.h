@@ -35,9 +35,11 @@ inline std::filesystem::path SourceDir() {
   return env && *env ? std::filesystem::path(env) : std::filesystem::path(HUSH_SOURCE_DIR_DEFAULT);
 }
 
-// Arguments are passed quoted, one each; standard error is dropped.
-inline SimRun RunSim(const std::vector<std::string>& args) {
-  std::string command = std::string("'") + HUSH_SIM_PATH + "'";
+// Arguments are passed quoted, one each; standard error is dropped. A `folder`
+// runs it from there.
+inline SimRun RunSim(const std::vector<std::string>& args, const std::filesystem::path& folder = {}) {
+  std::string command = folder.empty() ? std::string() : "cd '" + folder.string() + "' && ";
+  command += std::string("'") + HUSH_SIM_PATH + "'";
   for (const std::string& a : args) command += " '" + a + "'";
   command += " 2>/dev/null";
   SimRun run;

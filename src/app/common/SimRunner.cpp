@@ -54,10 +54,11 @@ int SimRunner::Run() {
     return EXIT_BAD_INPUT;
   }
   RunFrames();
-  for (const SimRef& ref : _dumps) _actions.Dump(ref);
+  int failed = _scenario.stepsFailed();
+  for (const SimRef& ref : _dumps) failed += _actions.Dump(ref) ? 0 : 1;
   PrefStore::Instance().SaveIfDirty();
   Unhook();
-  return EXIT_OK;
+  return failed ? EXIT_RUN_ERRORS : EXIT_OK;
 }
 
 // --- the trace's sources ------------------------------------------------------------
@@ -114,9 +115,11 @@ bool SimRunner::LoadInputs() {
   }
   // Sounds and textures of a scene under some assets/scenes/ come from that
   // assets folder, wherever the runner is started from.
-  const std::filesystem::path sceneFolder = std::filesystem::path(_options.scene).parent_path();
-  if (sceneFolder.filename() == "scenes" && !std::getenv("HUSH_ASSETS")) {
-    Assets::SetRootOverride(std::filesystem::absolute(sceneFolder.parent_path()));
+  // Made absolute first: "scenes/x.json" run from inside assets/ has an empty grandparent.
+  std::error_code ec;
+  const std::filesystem::path sceneFolder = std::filesystem::absolute(_options.scene, ec).parent_path();
+  if (!ec && sceneFolder.filename() == "scenes" && !std::getenv("HUSH_ASSETS")) {
+    Assets::SetRootOverride(sceneFolder.parent_path());
     _assetsOverridden = true;
   }
   SceneManager& scenes = _engine->sceneManager();

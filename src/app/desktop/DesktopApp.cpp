@@ -139,9 +139,11 @@ bool DesktopApp::LoadScript() {
 void DesktopApp::ChooseScene() {
   _scene = _options.scene.empty() ? BuildList::DefaultStartScene(Assets::Root() / "scenes") : _options.scene;
   // A scene under some assets/scenes/ takes its sounds, textures and fonts from that assets folder.
-  const fs::path sceneFolder = fs::path(_scene).parent_path();
-  if (sceneFolder.filename() == "scenes" && !std::getenv("HUSH_ASSETS"))
-    Assets::SetRootOverride(fs::absolute(sceneFolder.parent_path()));
+  // Made absolute first: "scenes/x.json" run from inside assets/ has an empty grandparent.
+  std::error_code ec;
+  const fs::path sceneFolder = fs::absolute(_scene, ec).parent_path();
+  if (!ec && sceneFolder.filename() == "scenes" && !std::getenv("HUSH_ASSETS"))
+    Assets::SetRootOverride(sceneFolder.parent_path());
 }
 
 bool DesktopApp::LoadStartScene() {

@@ -17,6 +17,11 @@ class Time {
 public:
   static constexpr float MAX_DELTA = 1.0f / 3.0f;
   static constexpr float PAUSED = 1.4e-45f;  // std::numeric_limits<float>::denorm_min()
+  // Fast-forwarding beyond this only makes every frame owe more physics steps.
+  static constexpr float MAX_TIME_SCALE = 100;
+  // Physics steps one frame may run; past it the world falls behind game time
+  // instead of the frame never ending (a third of a second at 100x is 1,667 steps).
+  static constexpr int MAX_FIXED_STEPS = 200;
 
   static float time() { return static_cast<float>(_s.time); }
   static double timeAsDouble() { return _s.time; }
@@ -32,7 +37,10 @@ public:
   static uint64_t frameCount() { return _s.frameCount; }
   static bool inFixedStep() { return _s.inFixedStep; }
 
-  static void SetTimeScale(float scale) { _s.timeScale = scale < 0 ? 0 : scale; }
+  // Bounded to 0..MAX_TIME_SCALE; NaN stops time.
+  static void SetTimeScale(float scale) {
+    _s.timeScale = scale > 0 ? (scale < MAX_TIME_SCALE ? scale : MAX_TIME_SCALE) : 0;
+  }
   static void SetFixedDeltaTime(float step) { if (step > 0) _s.fixedDeltaTime = step; }
 
 private:

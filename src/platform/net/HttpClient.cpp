@@ -1,6 +1,8 @@
 #include "platform/net/HttpClient.h"
 
 #include <curl/curl.h>
+#include <pthread.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <cmath>
@@ -43,6 +45,7 @@ void Configure(CURL* curl, const HttpRequest& request, long timeoutMs, Transfer&
   curl_easy_setopt(curl, CURLOPT_URL, request.url().c_str());
   curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
   curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
+  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, std::min(timeoutMs, TimeoutMs(HttpClient::CONNECT_TIMEOUT)));
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // no SIGALRM for timeouts: we are not the main thread
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
@@ -59,7 +62,17 @@ std::string DescribeFailure(CURLcode code, const char* errorBuffer, const Transf
   return curl_easy_strerror(code);
 }
 
+// A write to a socket the peer closed raises SIGPIPE in the writing thread,
+// which would end the game; blocked here, the write fails with EPIPE instead.
+void BlockSigpipeInThisThread() {
+  sigset_t pipe;
+  sigemptyset(&pipe);
+  sigaddset(&pipe, SIGPIPE);
+  pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+}
+
 void Perform(const std::shared_ptr<HttpRequest>& request, long timeoutMs) {
+  BlockSigpipeInThisThread();
   CURL* curl = curl_easy_init();
   if (curl == nullptr) {
     request->Finish(0, {}, "could not start an HTTP transfer");
