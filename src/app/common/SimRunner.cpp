@@ -1,5 +1,7 @@
 #include "app/common/SimRunner.h"
 
+#include "app/common/BuildList.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -120,7 +122,9 @@ bool SimRunner::LoadInputs() {
     _assetsOverridden = true;
   }
   SceneManager& scenes = _engine->sceneManager();
-  scenes.SetBuildList({_options.scene});
+  // A scene of the game's own folder loads its neighbours by name (menu, loading) as the game does.
+  if (sceneFolder.filename() == "scenes") scenes.SetBuildList(BuildList::For(sceneFolder, _options.scene));
+  else scenes.SetBuildList({_options.scene});
   SceneFile::InstallLoader();
   _engine->System<VantorSimulator>().SetFaults(_options.adsFaults);
   AdsDelayHost::Boot();  // the main-thread mailbox exists before any scene
