@@ -3,8 +3,12 @@
 // of dogs is short.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/scene/SceneFile.h"
 #include "residents/AnimalsWorld.h"
 #include "residents/Dogs.h"
 #include "residents/DogsReaction.h"
@@ -211,6 +215,45 @@ TEST_F(DogsTest, APlayersBlowKnocksADogOut) {
   EXPECT_TRUE(lead->dead);
   other->OnWeaponHit({10, {0, 0, 1}, {}, nullptr, false});
   EXPECT_FALSE(other->dead) << "only the player's weapons knock dogs out";
+}
+
+// The real thing: the dogs' scene loaded from a file, played, and loaded again
+// in the same run of the program.
+class DogsSceneTest : public SimWorld {
+ protected:
+  DogsSceneTest() {
+    const auto file = dataFolder / "dogs.json";
+    std::ofstream(file) << R"({"scene": "dogs", "objects": [
+      {"name": "Hub", "components": [{"type": "GameController", "fields": {"allNoiseSourcesCount": 2}}]},
+      {"name": "WantsSausage"},
+      {"name": "Rex", "components": [{"type": "NoiseSource"},
+        {"type": "Dogs", "fields": {"firstDog": true, "salamiSprite": "@/WantsSausage", "gameController": "@/Hub"}}]},
+      {"name": "Bim", "components": [{"type": "NoiseSource"},
+        {"type": "Dogs", "fields": {"salamiSprite": "@/WantsSausage", "gameController": "@/Hub"}}]}]})";
+    SceneFile::InstallLoader();
+    path = file.string();
+  }
+  Dogs& Dog(const char* name) { return *engine.FindPath(name)->GetComponent<Dogs>(); }
+  bool HintShown() { return engine.FindPath("WantsSausage") && engine.FindPath("WantsSausage")->activeSelf(); }
+
+  std::string path;
+};
+
+TEST_F(DogsSceneTest, TheKnockOutCountOutlivesASceneReload) {
+  ASSERT_TRUE(engine.sceneManager().LoadSceneImmediately(path));
+  Step();
+  Dog("Rex").Death();
+  Dog("Bim").Death();
+  EXPECT_FALSE(HintShown());
+  ASSERT_TRUE(engine.sceneManager().LoadScene(path));
+  Step(2);
+  ASSERT_FALSE(Dog("Rex").dead) << "a fresh pair";
+  EXPECT_TRUE(HintShown());
+  Dog("Rex").Death();
+  Dog("Bim").Death();
+  EXPECT_EQ(Dogs::dogDeath, 4);
+  EXPECT_TRUE(HintShown()) << "the hint went at the run's second knock-out, not this scene's";
+  EXPECT_EQ(GameController::Instance->eliminatedNoiseSourcesCount, 2) << "each dog of this scene counted once";
 }
 
 }  // namespace

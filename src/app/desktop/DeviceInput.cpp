@@ -42,6 +42,8 @@ const char* DeviceInput::ActionForKey(SDL_Scancode key) {
       return Input::USE;
     case SDL_SCANCODE_Q:
       return Input::DROP;
+    case SDL_SCANCODE_0:
+      return Input::HOLSTER;
     case SDL_SCANCODE_Y:
       return Input::YELL;
     case SDL_SCANCODE_J:  // Space jumps here, so the panel has a key of its own
