@@ -7,6 +7,7 @@
 
 #include "NoiseWorld.h"
 #include "doors/DoorBell.h"
+#include "doors/RotateDoor.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/engine/Registry.h"
@@ -399,6 +400,26 @@ TEST_F(NoiseWorld, LeavingTheNeighboursDoorCallsOffTheBellClosesAndMufflesASecon
   EXPECT_EQ(cutoff, 1500);
   Seconds(2);
   EXPECT_EQ(opened, 0) << "the pending opening was called off";
+}
+
+// Walking away before the neighbour opened must not leave a once-only bell dead.
+TEST_F(NoiseWorld, ANeighbourSentBackBeforeOpeningCanBeRungForAgain) {
+  GameObject& doorway = Make("Doorway");
+  BoxCollider& box = doorway.AddComponent<BoxCollider>();
+  box.size = {2, 2, 2};
+  box.isTrigger = true;
+  DoorBell& bell = Make<DoorBell>("Bell");
+  bell.doorNeighbor = &Make<RotateDoor>("Door");
+  bell.delayBeforeOpen = 2;
+  doorway.AddComponent<DoorNeighbor>().doorBell = &bell;
+  Step();
+  Enter(doorway);
+  bell.Ring();
+  ASSERT_TRUE(bell.isAnswering());
+  Leave(doorway);
+  EXPECT_FALSE(bell.isAnswering()) << "the bell may be rung again";
+  bell.Ring();
+  EXPECT_TRUE(bell.isAnswering());
 }
 
 }  // namespace
