@@ -370,11 +370,19 @@ TEST_F(YellingTest, EveryRoadMixedTheEndOpensExactlyWhenTheLastSourceFallsSilent
 
 // --- the door neighbour ------------------------------------------------------------------------------
 
-TEST_F(NoiseWorld, LeavingTheNeighboursDoorCallsOffTheBellClosesAndMufflesASecondLater) {
-  GameObject& doorway = Make("Doorway");
-  BoxCollider& box = doorway.AddComponent<BoxCollider>();
-  box.size = {2, 2, 2};
-  box.isTrigger = true;
+class DoorNeighbourTest : public NoiseWorld {
+ protected:
+  GameObject& NeighboursDoorway() {
+    GameObject& doorway = Make("Doorway");
+    BoxCollider& box = doorway.AddComponent<BoxCollider>();
+    box.size = {2, 2, 2};
+    box.isTrigger = true;
+    return doorway;
+  }
+};
+
+TEST_F(DoorNeighbourTest, LeavingTheNeighboursDoorCallsOffTheBellClosesAndMufflesASecondLater) {
+  GameObject& doorway = NeighboursDoorway();
   DoorBell& bell = Make<DoorBell>("Bell");
   DoorNeighbor& neighbour = doorway.AddComponent<DoorNeighbor>();
   neighbour.doorBell = &bell;
@@ -403,11 +411,8 @@ TEST_F(NoiseWorld, LeavingTheNeighboursDoorCallsOffTheBellClosesAndMufflesASecon
 }
 
 // Walking away before the neighbour opened must not leave a once-only bell dead.
-TEST_F(NoiseWorld, ANeighbourSentBackBeforeOpeningCanBeRungForAgain) {
-  GameObject& doorway = Make("Doorway");
-  BoxCollider& box = doorway.AddComponent<BoxCollider>();
-  box.size = {2, 2, 2};
-  box.isTrigger = true;
+TEST_F(DoorNeighbourTest, ANeighbourSentBackBeforeOpeningCanBeRungForAgain) {
+  GameObject& doorway = NeighboursDoorway();
   DoorBell& bell = Make<DoorBell>("Bell");
   bell.doorNeighbor = &Make<RotateDoor>("Door");
   bell.delayBeforeOpen = 2;
