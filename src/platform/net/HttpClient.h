@@ -20,8 +20,10 @@ public:
   static constexpr float CONNECT_TIMEOUT = 3.0f;
 
   // Returns at once; poll IsDone() or co_await the request. A non-positive
-  // timeout means DEFAULT_TIMEOUT.
-  static std::shared_ptr<HttpRequest> Get(std::string url, float timeoutSeconds = DEFAULT_TIMEOUT);
+  // timeout means DEFAULT_TIMEOUT; the connect timeout bounds the wait for the
+  // connection alone (a non-positive one means CONNECT_TIMEOUT).
+  static std::shared_ptr<HttpRequest> Get(std::string url, float timeoutSeconds = DEFAULT_TIMEOUT,
+                                          float connectTimeoutSeconds = CONNECT_TIMEOUT);
 };
 
 }  // namespace hush
