@@ -1,6 +1,7 @@
 // The main-thread dispatcher's cost per posted action: one post and its run
 // in the next drain, from the main thread itself and from 1 to 4 other threads
-// posting while the main thread drains. Reported per action (items/s and ns).
+// posting while the main thread drains. Reported per action (items/s; the
+// time of one iteration divided by its actions is the cost of one).
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -14,6 +15,7 @@ namespace hush {
 namespace {
 
 constexpr int BATCH = 1000;
+constexpr int THREAD_BATCH = 100000;
 
 void BM_PostThenDrain(benchmark::State& state) {
   Engine engine;
@@ -29,7 +31,8 @@ void BM_PostThenDrain(benchmark::State& state) {
 }
 BENCHMARK(BM_PostThenDrain);
 
-// Other threads post BATCH actions each; the main thread drains until all ran.
+// Other threads post THREAD_BATCH actions each (enough to hide starting the
+// threads); the main thread drains until all ran.
 void BM_PostFromThreads(benchmark::State& state) {
   const int producers = static_cast<int>(state.range(0));
   Engine engine;
@@ -40,12 +43,12 @@ void BM_PostFromThreads(benchmark::State& state) {
     std::vector<std::thread> threads;
     for (int p = 0; p < producers; ++p)
       threads.emplace_back([&] {
-        for (int i = 0; i < BATCH; ++i) host.Post([&ran] { ++ran; });
+        for (int i = 0; i < THREAD_BATCH; ++i) host.Post([&ran] { ++ran; });
       });
-    while (ran < producers * BATCH) host.Drain();
+    while (ran < producers * THREAD_BATCH) host.Drain();
     for (std::thread& t : threads) t.join();
   }
-  state.SetItemsProcessed(state.iterations() * producers * BATCH);
+  state.SetItemsProcessed(state.iterations() * producers * THREAD_BATCH);
 }
 BENCHMARK(BM_PostFromThreads)->Arg(1)->Arg(2)->Arg(4)->UseRealTime();
 

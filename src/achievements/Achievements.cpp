@@ -111,7 +111,7 @@ float Progress(float elapsed, float speed, float distance) {
 
 Achievements* Achievements::Current() {
   GameController* hub = GameController::Instance.Get();
-  return hub ? dynamic_cast<Achievements*>(hub->achievements.Get()) : nullptr;
+  return hub ? hub->achievements.Get() : nullptr;
 }
 
 // --- lifecycle -------------------------------------------------------------------

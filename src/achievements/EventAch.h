@@ -4,15 +4,17 @@
 // lift's inside rides ("GoLift") on to the achievements of the hub.
 #include <cstdint>
 
+#include "building/LiftController.h"
 #include "platform/engine/SceneScript.h"
+#include "platform/kit/BreakableProp.h"
 
 namespace hush {
 
-class EventAch : public SceneScript {
+class EventAch : public SceneScript, public BreakListener, public LiftRideListener {
  public:
   // --- operations --------------------------------------------------------------
-  void Broke();
-  void GoLift(int floor);
+  void Broke() override;
+  void GoLift(int floor) override;
 
   // --- scene-set fields ----------------------------------------------------------
   int32_t index = 0;  // an achEnum id

@@ -126,7 +126,7 @@ void LiftController::Arrive() {
   if (SoundsOnFloor* soundscape = SoundsOnFloor::OfHub()) soundscape->SoundOn(floor);
   if (!pressInside) return;
   ++_goLiftsSent;
-  gameObject().SendMessage("GoLift", floor);
+  for (LiftRideListener* listener : gameObject().GetComponents<LiftRideListener>()) listener->GoLift(floor);
 }
 
 // The landing doors of whichever stop is current once the wait is over.

@@ -24,6 +24,14 @@ class AudioSource;
 class Door;
 class TriggerCheckPee;
 
+// What a component on the lift controller's object hears when a ride chosen
+// inside the cabin arrives (the achievements' event source implements it).
+class LiftRideListener {
+ public:
+  virtual ~LiftRideListener() = default;
+  virtual void GoLift(int floor) = 0;
+};
+
 class LiftController : public SceneScript {
  public:
   // The cabin counts as arrived within this squared distance of its marker.

@@ -42,6 +42,12 @@ void RegisterResidents(Registry& registry) {
   HUSH_ADD(registry, TriggerForYelling);
   HUSH_ADD_RESET(registry, TriggerForYelling);
   HUSH_ADD(registry, DoorNeighbor);
+  HUSH_ADD(registry, Cat);
+  HUSH_ADD(registry, CatHit);
+  HUSH_ADD(registry, CatReaction);
+  HUSH_ADD(registry, Dogs);
+  HUSH_ADD_RESET(registry, Dogs);
+  HUSH_ADD(registry, DogsReaction);
   // Food, the cake and the bomb.
   HUSH_ADD(registry, AtomicBomb);
   HUSH_ADD(registry, BoxCap);

@@ -5,6 +5,7 @@
 
 #include "platform/engine/Registry.h"
 #include "platform/engine/Time.h"
+#include "platform/input/Input.h"
 #include "platform/math/Mathf.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -40,6 +41,13 @@ void SuperHitUIController::OnEnable() {
 // A scene may wake the HUD before the service has read its stored count, so
 // the HUD draws again once everything in the scene is awake.
 void SuperHitUIController::Start() { Redraw(); }
+
+// The fist's key does what a tap does, and is locked with the button.
+void SuperHitUIController::Update() {
+  if (!Input::GetActionDown(Input::SUPER_HIT)) return;
+  const Button* fist = _fistButton.Get();
+  if (!fist || fist->interactable) OnFistClicked();
+}
 
 void SuperHitUIController::OnDisable() {
   if (SuperHitService* service = _subscribed.Get()) {

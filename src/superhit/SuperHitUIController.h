@@ -27,6 +27,7 @@ class SuperHitUIController : public SceneScript {
   // --- lifecycle ---------------------------------------------------------------
   void OnEnable() override;
   void Start() override;
+  void Update() override;
   void OnDisable() override;
 
   // --- operations --------------------------------------------------------------

@@ -8,7 +8,9 @@
 
 namespace hush {
 
+// Once taken it is gone, even before the end of the frame removes it.
 void Key::Use() {
+  if (gameObject().destroyPending()) return;
   if (KeyHandIK* hand = gameObject().GetComponentInParent<KeyHandIK>()) hand->ChangeGiving();
   GameController* hub = GameController::Instance.Get();
   if (KeyManager* keys = hub ? hub->keyManager.Get() : nullptr) keys->TakeKey();

@@ -46,9 +46,11 @@ void KeyHandIK::EnableKeyHand() {
   SetActive(sprite, false);
 }
 
+// Once the player has the key there is nothing left to hold out: a door
+// that opens or shuts while the hand draws back leaves it drawing back.
 void KeyHandIK::ChangeGiving() {
   t = 0;
-  giveKey = !giveKey;
+  giveKey = !giveKey && !KeyManager::keyHave;
 }
 
 // Each frame starts from where the hand is, so it slows as it nears the pose

@@ -21,7 +21,8 @@ class KeyHandIK : public SeniorKeyHand {
   // --- operations --------------------------------------------------------------
   // The tenth elimination: the senior starts holding out the key.
   void EnableKeyHand() override;
-  // Turns the motion round: towards `b` (giving) or back towards `a`.
+  // Turns the motion round: towards `b` (giving) or back towards `a`; only
+  // back once the player has the key.
   void ChangeGiving() override;
 
   // --- queries -----------------------------------------------------------------

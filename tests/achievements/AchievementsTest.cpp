@@ -167,16 +167,21 @@ TEST_F(AchievementsTest, ASecondFeatCutsTheFirstPopUpShort) {
   EXPECT_EQ(Place(*current->GetComponent<RectTransform>()), Place(*targets[1])) << "landed on the wall's place";
 }
 
+// The flight's distance is 0 here; paused the moment it starts, no game time
+// passes either, so a division would be 0 by 0.
 TEST_F(AchievementsTest, AnIconWhoseTargetIsItsStartLandsInsteadOfFreezing) {
   Achievements& ach = Tracker();
   Step();
   ach.originPosition = {Place(*targets[13]).x, Place(*targets[13]).y, 0};
   ach.GetAch(achEnum::alien);
-  Seconds(3.1f);
+  while (ach.State() != Achievements::stateEnum::moved && Time::time() < 10) Step();
+  Time::SetTimeScale(Time::PAUSED);
+  Step(2);
   EXPECT_EQ(ach.State(), Achievements::stateEnum::empty);
   EXPECT_EQ(slots[13]->sprite, "textures/ach/alien.png");
   const Vector2 p = Place(*current->GetComponent<RectTransform>());
   EXPECT_FALSE(std::isnan(p.x) || std::isnan(p.y));
+  EXPECT_FALSE(std::isnan(current->transform().localScale().x));
 }
 
 // --- the panel ------------------------------------------------------------------------

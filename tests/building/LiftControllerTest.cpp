@@ -13,10 +13,10 @@
 namespace hush {
 
 // Stands in for the achievements' forwarder on the lift's object.
-class GoLiftProbe : public SceneScript {
+class GoLiftProbe : public SceneScript, public LiftRideListener {
  public:
   std::vector<int> floors;
-  void GoLift(int floor) { floors.push_back(floor); }
+  void GoLift(int floor) override { floors.push_back(floor); }
 };
 
 HUSH_TEST_REGISTER(GoLiftProbe) {

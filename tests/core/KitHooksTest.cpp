@@ -19,9 +19,9 @@ namespace hush {
 std::vector<std::string> g_order;
 
 // Hears "Broke" on the prop.
-class BrokeProbe : public SceneScript {
+class BrokeProbe : public SceneScript, public BreakListener {
  public:
-  void Broke() { g_order.push_back("broke"); }
+  void Broke() override { g_order.push_back("broke"); }
 };
 
 // Notices its object being switched off (the dust) or on (the way to the end).

@@ -1,5 +1,7 @@
 // Scene toggles: room timers, switch-offs behind the player, self-switching
 // effects, the camera's layers on a passage, and doors that follow an animator.
+#include <nlohmann/json.hpp>
+
 #include "DoorsWorld.h"
 #include "doors/DisableByTime.h"
 #include "doors/DisableObjects.h"

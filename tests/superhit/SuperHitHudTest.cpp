@@ -10,6 +10,8 @@
 #include "ads/AdsManager.h"
 #include "platform/ads/VantorSimulator.h"
 #include "platform/engine/Time.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputSystem.h"
 #include "platform/kit/HealthComponent.h"
 #include "platform/services/PrefStore.h"
 #include "platform/ui/Button.h"
@@ -130,6 +132,23 @@ TEST_F(SuperHitHudTest, AtTheMaximumPlusIsHiddenUntilAChargeIsArmed) {
   Seconds(1.1f);
   EXPECT_FLOAT_EQ(ring->FillAmount(), 0.75f);
   EXPECT_FLOAT_EQ(fistFill->FillAmount(), 1);
+}
+
+TEST_F(SuperHitHudTest, TheFistsKeyArmsLikeATapAndIsLockedWithTheButton) {
+  Build(2);
+  IRewardAds::OnComplete answer;
+  hud->SetRewardAds(std::make_unique<HeldAds>(answer));
+  Click(*plus);
+  InputSystem::SetAction(Input::SUPER_HIT, true, InputSystem::SCRIPT);
+  Step();
+  EXPECT_FALSE(service->IsReady()) << "locked while the advertisement's answer is awaited";
+  InputSystem::SetAction(Input::SUPER_HIT, false, InputSystem::SCRIPT);
+  answer(false);
+  Step();
+  InputSystem::SetAction(Input::SUPER_HIT, true, InputSystem::SCRIPT);
+  Step();
+  EXPECT_TRUE(service->IsReady());
+  EXPECT_EQ(service->Charges(), 1);
 }
 
 TEST_F(SuperHitHudTest, TheFistDoesNothingWithoutChargesOrWhileArmed) {

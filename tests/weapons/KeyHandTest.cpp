@@ -132,6 +132,7 @@ TEST_F(KeyHandTest, TakingTheKeyShowsTheIconsAndTheHandStopsOnceBack) {
   hand->ChangeGiving();
   Seconds(1);
   key->Use();
+  key->Use();  // a second use in the same frame finds it already taken
   Step();
   EXPECT_TRUE(KeyManager::keyHave);
   EXPECT_TRUE(DoorLinks::KeyHave()) << "the locks and the ladder know";
@@ -140,10 +141,13 @@ TEST_F(KeyHandTest, TakingTheKeyShowsTheIconsAndTheHandStopsOnceBack) {
   EXPECT_EQ(keys->source->oneShotsPlaying(), 1);
   EXPECT_FALSE(hand->key2) << "the key is gone";
   EXPECT_FALSE(hand->giving()) << "the hand draws back";
-  Seconds(0.4f);
-  EXPECT_FALSE(hand->dis) << "not back yet at speed 2";
   Seconds(0.2f);
-  EXPECT_TRUE(hand->dis) << "about 1/speed seconds later it stops for good";
+  hand->ChangeGiving();  // the door shuts behind the player while the hand is on its way back
+  Seconds(0.2f);
+  EXPECT_FALSE(hand->giving()) << "there is no key left to hold out";
+  EXPECT_FALSE(hand->dis) << "not back yet at speed 2";
+  Seconds(0.4f);
+  EXPECT_TRUE(hand->dis) << "about 1/speed seconds after the last turn it stops for good";
   EXPECT_LT(Vector3::Distance(Hand(), REST), 1e-3f);
 }
 

@@ -64,6 +64,17 @@ class IncludeCheckTest(unittest.TestCase):
         self.assertEqual(result.returncode, 1)
         self.assertIn("core may not include app/common", result.stderr)
 
+    def test_a_game_header_reaching_the_json_library_fails(self):
+        result = self.run_check({
+            "platform/engine/Codec.h": "#include <nlohmann/json.hpp>\n",
+            "doors/Door.h": '#include "platform/engine/Codec.h"\n',
+            "doors/Door.cpp": '#include "platform/engine/Codec.h"\n',
+        })
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("src/doors/Door.h: a game header reaches the JSON library: "
+                      "doors/Door.h > platform/engine/Codec.h > nlohmann/json.hpp", result.stderr)
+        self.assertNotIn("Door.cpp", result.stderr)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -24,12 +24,13 @@ SLOT = 52
 PITCH = 58
 PANEL = (4 * PITCH + 20, 4 * PITCH + 52)
 TAB = (34, 96)
-# The panel hangs on the right edge, above the touch buttons; tucked away, only
-# the tab stays on screen.
-PAN_Y = 130
-PAN_OUT = (-PANEL[0] / 2 - 12, PAN_Y)
-PAN_IN = (PANEL[0] / 2, PAN_Y)
-RIGHT = (1, 0.5)
+# The panel hangs on the left edge, between the WEAPONS button and the move pad (the
+# right side belongs to the fuel, the super hit and the touch buttons);
+# tucked away, only the tab stays on screen.
+PAN_Y = 55
+PAN_OUT = (PANEL[0] / 2 + 12, PAN_Y)
+PAN_IN = (-PANEL[0] / 2, PAN_Y)
+LEFT = (0, 0.5)
 
 PANEL_COLOR = (0.08, 0.08, 0.12, 0.85)
 TAB_COLOR = (0.95, 0.75, 0.25, 0.95)
@@ -64,13 +65,13 @@ def slot(i):
 
 
 def panel():
-    tab = ui("Tab", anchor=(0, 0.5), pos=(-TAB[0] / 2, 0), size=TAB, components=[
+    tab = ui("Tab", anchor=(1, 0.5), pos=(TAB[0] / 2, 0), size=TAB, components=[
         image(TAB_COLOR),
         component("Button", onClick=[call(ref("HUD/Achievements", "Achievements"), "MoveAchPanel")]),
     ], children=[ui("Label", size=TAB, components=[text("A\nC\nH", 18, (0.1, 0.1, 0.1, 1))])])
     title = ui("Title", anchor=(0.5, 1), pos=(0, -18), size=(PANEL[0], 28),
                components=[text("ACHIEVEMENTS", 20, (1, 0.85, 0.4, 1))])
-    return ui("AchPanel", anchor=RIGHT, pos=PAN_OUT, size=PANEL, components=[image(PANEL_COLOR)],
+    return ui("AchPanel", anchor=LEFT, pos=PAN_OUT, size=PANEL, components=[image(PANEL_COLOR)],
               children=[title, tab] + [slot(i) for i in range(len(NAMES))])
 
 
@@ -83,8 +84,8 @@ def hud():
                components=[image(sprite=icon(0), raycastTarget=False)])
     return obj("HUD", children=[
         tracker(),
-        ui("AchPanIn", anchor=RIGHT, pos=PAN_IN, size=(10, 10)),
-        ui("AchPanOut", anchor=RIGHT, pos=PAN_OUT, size=(10, 10)),
+        ui("AchPanIn", anchor=LEFT, pos=PAN_IN, size=(10, 10)),
+        ui("AchPanOut", anchor=LEFT, pos=PAN_OUT, size=(10, 10)),
         panel(), big, popup,
     ])
 

@@ -12,6 +12,7 @@ Paths this module adds (floor-local coordinates):
                                   YellZone, Partition, Notes
   Floor1/Bathroom/...             ValveWheel (Valve, marker), Water, Pipe, Bath, YellZone
   Floor4/Party/...                Stereo (marked prop), Dancer1, Dancer2 (characters), Confetti, YellZone
+  Floor4/DogsRoom/West|EastZone   the dogs' room (Floor4/Flat2), a zone each side of its door
   Floor5/Renovation/...           Builder (tilted, character), Drill (marked prop), Dust, YellZone
   Floor3/NeighborDoorway          DoorNeighbor at the Night Owl's bell door; Floor3/Flat4/Room/Voice
   Floor5/Doors/Flat2Bell          the zombie's bell (ZombieSound); Floor2/Flat1/Room/Girl (OpenGirlSound)
@@ -36,8 +37,9 @@ WALL_COLOR = (0.80, 0.78, 0.72, 1)
 NOISY = "animators/resident_noisy.json"
 HUB = ref("Hub", "GameController")
 
-# The flats this module furnishes and opens: (floor, flat).
-OPENED = [(1, 1), (1, 3), (4, 4), (5, 3), (5, 4)]
+# The flats this module furnishes and opens: (floor, flat); and two flats whose
+# counted props (the boombox, the TV) had no way in, so the building could not be silenced.
+OPENED = [(1, 1), (1, 3), (4, 4), (5, 3), (5, 4), (1, 2), (2, 3)]
 
 
 def emitter(clip, volume=1.0, loop=True, play=True, min_distance=2, max_distance=25, group=""):
@@ -179,6 +181,22 @@ def renovation():
                      characters=[ref(f"{here}/Builder", "HealthComponent")])
     return obj("Renovation", children=[builder, drill, particles("Dust", (-6.2, 1.2, -7.7), (0.8, 0.8, 0.7, 1)),
                                        zone])
+
+
+def dogs_room():
+    """Floor 4, flat 2 (the dogs' flat): its door splits the room, so two zones, one on
+    each side, each cleared by walking back toward the door; they count the dogs once."""
+    here, dogs_here = "Floor4/DogsRoom", "Floor4/Flat2/Dogs"
+    _, _, z0, z1, dx, _ = FLATS[2]
+    dogs = [ref(f"{dogs_here}/Rex", "Dogs"), ref(f"{dogs_here}/Bim", "Dogs")]
+    depth, cz = z1 - z0 - 0.6, (z0 + z1) / 2
+    west = FLATS[2][0] + 0.2, dx - 0.6
+    east = dx + 0.6, FLATS[2][1] - 0.2
+    zone = lambda name, span, side, other: trigger(  # noqa: E731
+        name, ((span[0] + span[1]) / 2, 1.2, cz), (span[1] - span[0], 2.4, depth), components=[
+            component("TriggerForYelling", side=side, room=1, dogs=dogs, second=ref(f"{here}/{other}",
+                                                                                      "TriggerForYelling"))])
+    return obj("DogsRoom", children=[zone("WestZone", west, 2, "EastZone"), zone("EastZone", east, 0, "WestZone")])
 
 
 # --- doors: the neighbour, the zombie, push plates ---------------------------------------------------
@@ -341,7 +359,7 @@ def objects(layout):
     floors[1] += [music_room(), bathroom(), music_notes("Rock", (-15.0, 0.8, 2.5))]
     floors[2] += [girl(), hammering(), painting(), music_notes("Lullaby", (-12.0, 0.8, 0.0))]
     floors[3] += door_neighbor()
-    floors[4] += [party()]
+    floors[4] += [party(), dogs_room()]
     floors[5] += [renovation(), weeds(), ladder(), music_notes("Requiem", (6.0, 0.8, 0.0))] + icon()
     for n, k in OPENED:
         floors[n].append(obj("Doors", children=[push_plate(n, k)]))

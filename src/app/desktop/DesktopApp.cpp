@@ -249,7 +249,7 @@ void DesktopApp::HandleWindowEvent(const SDL_Event& event) {
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
       // A run driven by a script or a benchmark plays on whatever the window manager does.
-      if (!automated() && !_pause.paused()) OpenPauseMenu();
+      if (!automated() && !_pause.paused() && !_adShowing) OpenPauseMenu();
       break;
     case SDL_WINDOWEVENT_CLOSE:
       _quit = true;
@@ -310,11 +310,17 @@ void DesktopApp::DrawMenu() {
   if (choice == PauseMenu::Choice::QuitToMenu) QuitToMenu();
 }
 
-// The game below the page hears nothing while it shows: held keys are let go.
+// The game below the page stops and hears nothing while it shows (held keys
+// are let go); the countdown and the answer run on real time meanwhile.
 void DesktopApp::DrawAdPage() {
   const bool showing = _adPage.Draw(_engine->System<VantorSimulator>(), static_cast<float>(Screen::width()),
                                     static_cast<float>(Screen::height()), _imgui->fonts().menu);
-  if (showing && !_adShowing) _input->ReleaseAll();
+  if (showing && !_adShowing) {
+    _input->ReleaseAll();
+    _adPause.Pause();
+  } else if (!showing && _adShowing) {
+    _adPause.Resume();
+  }
   _adShowing = showing;
 }
 

@@ -89,6 +89,7 @@ private:
   PauseMenu _menu;
   AdPage _adPage;
   bool _adShowing = false;  // the advertisement page covers the game
+  PauseState _adPause;      // and stops it, as a phone does behind an advertisement
   bool _wheelOpen = false, _lookBeforeWheel = false;
   PauseState _pause;
   std::vector<UIDrawItem> _uiItems;

@@ -42,10 +42,14 @@ const char* DeviceInput::ActionForKey(SDL_Scancode key) {
       return Input::USE;
     case SDL_SCANCODE_Q:
       return Input::DROP;
+    case SDL_SCANCODE_0:
+      return Input::HOLSTER;
     case SDL_SCANCODE_Y:
       return Input::YELL;
     case SDL_SCANCODE_J:  // Space jumps here, so the panel has a key of its own
       return Input::ACHIEVEMENTS;
+    case SDL_SCANCODE_F:  // the HUD's fist, for a mouse busy looking
+      return Input::SUPER_HIT;
     case SDL_SCANCODE_ESCAPE:
       return Input::PAUSE;
     default:

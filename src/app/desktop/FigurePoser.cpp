@@ -22,15 +22,15 @@ struct Keyword {
 };
 
 // Checked in order: a dead dog that was walking lies down.
-constexpr std::array<Keyword, 18> KEYWORDS{{{"dead", FigureAction::LieDown}, {"death", FigureAction::LieDown},
-                                            {"die", FigureAction::LieDown},  {"sleep", FigureAction::LieDown},
-                                            {"lie", FigureAction::LieDown},  {"lying", FigureAction::LieDown},
-                                            {"faint", FigureAction::LieDown}, {"run", FigureAction::Run},
-                                            {"walk", FigureAction::Walk},    {"eat", FigureAction::Bend},
-                                            {"drink", FigureAction::Bend},   {"pee", FigureAction::Bend},
-                                            {"sit", FigureAction::Sit},      {"bark", FigureAction::Shout},
-                                            {"yell", FigureAction::Shout},   {"shout", FigureAction::Shout},
-                                            {"scream", FigureAction::Shout}, {"meow", FigureAction::Shout}}};
+constexpr std::array<Keyword, 22> KEYWORDS{
+    {{"dead", FigureAction::LieDown},  {"death", FigureAction::LieDown}, {"die", FigureAction::LieDown},
+     {"sleep", FigureAction::LieDown}, {"lie", FigureAction::LieDown},   {"lying", FigureAction::LieDown},
+     {"faint", FigureAction::LieDown}, {"run", FigureAction::Run},       {"walk", FigureAction::Walk},
+     {"eat", FigureAction::Bend},      {"drink", FigureAction::Bend},    {"pee", FigureAction::Bend},
+     {"flighty", FigureAction::Bend},  {"sit", FigureAction::Sit},       {"happy", FigureAction::Sit},
+     {"bark", FigureAction::Shout},    {"yell", FigureAction::Shout},    {"shout", FigureAction::Shout},
+     {"scream", FigureAction::Shout},  {"meow", FigureAction::Shout},    {"jump", FigureAction::Shout},
+     {"attack", FigureAction::Shout}}};
 
 // "DogBarking_loop" -> dog, barking, loop: a keyword must start a word, so
 // "position" is no "sit" and "beat" no "eat".
@@ -93,6 +93,12 @@ Matrix4x4 FigurePoser::Offset(FigureAction action, float phase, const Bounds& bo
     case FigureAction::Shout:
       return Matrix4x4::Translate({0, 0.05f * height * Wave(phase, 3), 0});
     case FigureAction::LieDown: {
+      // An animal, longer than it is tall, rolls onto its side and rests on the floor.
+      if (body.size().z > height) {
+        const Matrix4x4 roll =
+            Matrix4x4::Translate(feet) * Matrix4x4::Rotate(Quaternion::Euler(0, 0, 90)) * Matrix4x4::Translate(-feet);
+        return Matrix4x4::Translate({0, body.size().x * 0.5f, 0}) * roll;
+      }
       // Falls on its back: the top goes backwards, then the body is lifted to rest on the floor.
       const Matrix4x4 fall = LeanAboutFeet(-90, feet);
       const float back = body.min().z - feet.z;  // how far the back reaches behind the feet

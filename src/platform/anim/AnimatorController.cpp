@@ -2,10 +2,12 @@
 
 #include <fstream>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <unordered_map>
 
 #include "platform/anim/Animator.h"
 #include "platform/engine/Assets.h"
+#include "platform/engine/FieldCodec.h"
 #include "platform/engine/StaticState.h"
 #include "platform/services/Log.h"
 

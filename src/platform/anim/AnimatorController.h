@@ -20,12 +20,14 @@
 #include <optional>
 #include <string>
 #include <vector>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
-#include "platform/engine/FieldCodec.h"
+#include "platform/engine/FieldCodecFwd.h"
 #include "platform/math/Vector3.h"
 
 namespace hush {
+
+class FieldReader;
 
 enum class AnimatorParameterType { Float, Int, Bool, Trigger };
 enum class AnimatorConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };
@@ -110,8 +112,8 @@ private:
 // A controller field is a content path ("animators/dog.json" or "dog") or null.
 template <>
 struct FieldCodec<std::shared_ptr<AnimatorController>> {
-  static bool Read(const json& j, std::shared_ptr<AnimatorController>& out, FieldReader& r);
-  static json Write(const std::shared_ptr<AnimatorController>& controller);
+  static bool Read(const nlohmann::json& j, std::shared_ptr<AnimatorController>& out, FieldReader& r);
+  static nlohmann::json Write(const std::shared_ptr<AnimatorController>& controller);
 };
 
 }  // namespace hush

@@ -5,11 +5,13 @@
 
 namespace hush {
 
+void CallList::Invoke() const { Invoke(nlohmann::json()); }
+
 void CallList::Invoke(const nlohmann::json& value) const {
   const std::vector<Call> snapshot = _calls;  // a call may rewire the list
   for (const Call& c : snapshot) {
     if (c.off) continue;
-    const nlohmann::json& arg = c.arg.is_null() ? value : c.arg;
+    const nlohmann::json& arg = c.arg && !c.arg->is_null() ? *c.arg : value;
     if (Component* component = c.component.Get()) {
       Registry::Get().Call(*component, c.call, arg);
     } else if (GameObject* object = c.object.Get(); object && !c.component) {
@@ -37,7 +39,7 @@ bool FieldCodec<CallList>::Read(const nlohmann::json& j, CallList& out, FieldRea
       return r.Fail("call " + std::to_string(i) + ": expected {\"target\": \"@/...\", \"call\": \"Name\"}");
     CallList::Call& call = out._calls[i];
     call.call = e["call"].get<std::string>();
-    call.arg = e.value("arg", nlohmann::json());
+    if (e.contains("arg") && !e["arg"].is_null()) call.arg = std::make_shared<const nlohmann::json>(e["arg"]);
     r.Resolve(e["target"].get<std::string>(), [&call](const RefTarget& target, std::string& error) {
       call.object.Reset(target.object);
       if (target.typeName.empty()) return true;
@@ -63,7 +65,7 @@ nlohmann::json FieldCodec<CallList>::Write(const CallList& list) {
   for (const CallList::Call& c : list._calls) {
     const Object* target = c.component ? static_cast<const Object*>(c.component.Get()) : c.object.Get();
     nlohmann::json entry{{"target", target ? nlohmann::json(RefString(target)) : nlohmann::json()}, {"call", c.call}};
-    if (!c.arg.is_null()) entry["arg"] = c.arg;
+    if (c.arg && !c.arg->is_null()) entry["arg"] = *c.arg;
     j.push_back(entry);
   }
   return j;

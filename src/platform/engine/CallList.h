@@ -8,17 +8,20 @@
 // that has no "arg" of its own. A wired call can be switched off and stays
 // in the list.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/engine/Event.h"
-#include "platform/engine/FieldCodec.h"
+#include "platform/engine/FieldCodecFwd.h"
+#include "platform/engine/Ref.h"
 
 namespace hush {
 
-class GameObject;
 class Component;
+class FieldReader;
+class GameObject;
 
 class CallList {
 public:
@@ -26,11 +29,11 @@ public:
     Ref<GameObject> object;
     Ref<Component> component;  // empty when the target names only an object
     std::string call;
-    nlohmann::json arg;
+    std::shared_ptr<const nlohmann::json> arg;  // null: the call takes the invoked value, if any
     bool off = false;  // switched off: kept in the list, never invoked
   };
 
-  void Invoke() const { Invoke(nlohmann::json()); }
+  void Invoke() const;
   void Invoke(const nlohmann::json& value) const;
   int AddListener(std::function<void()> listener) { return _listeners.Add(std::move(listener)); }
   void RemoveListener(int token) { _listeners.Remove(token); }

@@ -10,6 +10,7 @@
 #include <vector>
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/FieldCodecFwd.h"
 #include "platform/engine/FieldReader.h"
 #include "platform/engine/Ref.h"
 #include "platform/math/AnimationCurve.h"
@@ -42,7 +43,7 @@ private:
   std::unordered_map<std::type_index, std::vector<StructField>> _structs;
 };
 
-template <class T, class Enable = void>
+template <class T, class Enable>
 struct FieldCodec {
   // Enums and registered structs.
   static bool Read(const json& j, T& out, FieldReader& r) {

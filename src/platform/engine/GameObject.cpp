@@ -96,6 +96,10 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
   return ref;
 }
 
+void GameObject::SendMessage(const std::string& method) const { SendMessage(method, nlohmann::json()); }
+
+void GameObject::SendMessage(const std::string& method, int arg) const { SendMessage(method, nlohmann::json(arg)); }
+
 void GameObject::SendMessage(const std::string& method, const nlohmann::json& arg) const {
   // A snapshot: a handler may add or remove components.
   std::vector<ObjectHandle> targets;

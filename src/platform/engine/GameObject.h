@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Transform.h"
@@ -52,7 +52,9 @@ public:
   uint32_t componentsVersion() const { return _componentsVersion; }
 
   // Calls the operation `method` on every component of this object that offers it.
-  void SendMessage(const std::string& method, const nlohmann::json& arg = nullptr) const;
+  void SendMessage(const std::string& method) const;
+  void SendMessage(const std::string& method, int arg) const;
+  void SendMessage(const std::string& method, const nlohmann::json& arg) const;
 
   // --- engine internals ------------------------------------------------------
   void OnHierarchyActiveMaybeChanged(bool wasActive);

@@ -7,6 +7,16 @@
 
 namespace hush {
 
+Transform::~Transform() {
+  if (_journalSlot >= 0) _journal[_journalSlot] = nullptr;
+}
+
+void Transform::ClearJournal() {
+  for (Transform* t : _journal)
+    if (t) t->_journalSlot = -1;
+  _journal.clear();
+}
+
 Vector3 Transform::position() const {
   return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
 }

@@ -12,6 +12,8 @@ namespace hush {
 
 class Transform final : public Component {
 public:
+  ~Transform() override;
+
   // --- local space ---------------------------------------------------------
   Vector3 localPosition() const { return _localPosition; }
   Quaternion localRotation() const { return _localRotation; }
@@ -64,13 +66,24 @@ public:
   static uint64_t changeCount() { return _changeCount; }
   // Grows whenever any transform changes parent: caches of "the nearest X above me" check it.
   static uint64_t hierarchyVersion() { return _hierarchyVersion; }
+  // The transforms that changed (moved, turned, scaled, reparented) since the
+  // journal was last cleared, each once. Their children moved with them but
+  // are not listed. The physics sync reads it so it looks only at what moved;
+  // a destroyed transform leaves an empty slot.
+  static const std::vector<Transform*>& journal() { return _journal; }
+  static void ClearJournal();
 
 private:
   void Touch() {
     ++_version;
     ++_changeCount;
+    if (_journalSlot < 0) {
+      _journalSlot = static_cast<int>(_journal.size());
+      _journal.push_back(this);
+    }
   }
   static inline uint64_t _changeCount = 0;
+  static inline std::vector<Transform*> _journal;
   static inline uint64_t _hierarchyVersion = 0;
 
   Vector3 _localPosition{};
@@ -79,6 +92,7 @@ private:
   Transform* _parent = nullptr;
   std::vector<Transform*> _children;
   uint32_t _version = 0;
+  int _journalSlot = -1;  // where it stands in the journal, or -1
 };
 
 }  // namespace hush

@@ -64,7 +64,16 @@ void BreakableProp::Break() {
   HideWhole();
   if (AudioSource* sound = breakSound.Get()) sound->Play();
   _broken = true;
-  gameObject().SendMessage("Broke");
+  TellListeners();
+}
+
+// A snapshot first: a listener may add or remove components.
+void BreakableProp::TellListeners() {
+  std::vector<Ref<Component>> listeners;
+  for (Component* c : gameObject().GetComponents<Component>())
+    if (dynamic_cast<BreakListener*>(c)) listeners.emplace_back(c);
+  for (const Ref<Component>& c : listeners)
+    if (auto* listener = dynamic_cast<BreakListener*>(c.Get())) listener->Broke();
 }
 
 void BreakableProp::HideWhole() {

@@ -2,7 +2,7 @@
 // BreakableProp: a prop that a weapon breaks at once (a vase, a guitar, a TV).
 // Breaking swaps the prop for a handful of small physical pieces in its colour
 // that are cleared away after a while, plays the break sound, marks the prop
-// broken and sends "Broke" to every component of its object. After a break
+// broken and tells every BreakListener on its object. After a break
 // caused by a damage call the game's afterDamageBreak hook runs (scoring,
 // effects, noise-source counting) — on every damage call, broken or not.
 // A prop with a rigid body may also break when it hits something hard enough.
@@ -13,6 +13,14 @@
 namespace hush {
 
 class AudioSource;
+
+// What a component on a breakable prop's object hears when the prop breaks
+// (game code: the drum kit, the icon, the achievements' event source).
+class BreakListener {
+ public:
+  virtual ~BreakListener() = default;
+  virtual void Broke() = 0;
+};
 
 class BreakableProp : public SceneScript {
  public:
@@ -44,6 +52,7 @@ class BreakableProp : public SceneScript {
 
  private:
   void HideWhole();
+  void TellListeners();
   void SpawnPieces();
 
   bool _broken = false;

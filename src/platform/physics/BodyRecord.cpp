@@ -65,19 +65,19 @@ void BodyRecord::RemoveFromWorld() {
   if (body->isInWorld()) owner.world().removeRigidBody(body.get());
 }
 
+// The parts' poses on the body are only looked at when a transform at or
+// below it changed; their shape fields are watched by the world's poll.
 void BodyRecord::Sync(Vector3 gravity, float dt, bool full) {
   Rigidbody& rb = *rigidbody;
   const Transform& t = rb.transform();
-  uint64_t poses = ChainKey::Mix(ChainKey::SEED, t.localScale());
-  for (const ColliderRecord* c : parts) poses = ChainKey::Mix(poses, ChainKey::Of(*c->transform, &t).pose);
-  uint64_t fields = _partFields;
-  if (full) {
-    fields = ChainKey::SEED;
-    for (const ColliderRecord* c : parts) fields = ChainKey::Mix(fields, ChainKey::FieldsOf(*c->collider));
+  const bool looking = look || rebuild;
+  uint64_t poses = _partPoses;
+  if (looking) {
+    poses = ChainKey::Mix(ChainKey::SEED, t.localScale());
+    for (const ColliderRecord* c : parts) poses = ChainKey::Mix(poses, ChainKey::Of(*c->transform, &t).pose);
   }
-  if (rebuild || poses != _partPoses || fields != _partFields) Rebuild();
+  if (rebuild || poses != _partPoses) Rebuild();
   _partPoses = poses;
-  _partFields = fields;
   if (full) {
     ApplyChangedSettings();
     if (const int now = rb.gameObject().layer(); now != layer) {
@@ -88,7 +88,8 @@ void BodyRecord::Sync(Vector3 gravity, float dt, bool full) {
     body->setGravity(rb.useGravity ? ToBt(gravity) : btVector3(0, 0, 0));
     body->setDamping(DampingFor(rb.drag, dt), DampingFor(rb.angularDrag, dt));
   }
-  Place();
+  if (looking || rb._movePosition || rb._moveRotation) Place();
+  look = false;
 }
 
 void BodyRecord::Rebuild() {
@@ -101,6 +102,8 @@ void BodyRecord::Rebuild() {
   for (ColliderRecord* c : parts) {
     const ColliderGeometry g = c->collider->geometry();
     c->built = g;
+    c->local = c->collider->LocalGeometry();
+    c->center = c->collider->center;
     auto part = MakeShape(g);
     part->setUserPointer(c);
     compound->addChildShape(toBody * ToBt(g.position, g.rotation), part.get());

@@ -52,6 +52,7 @@ struct BodyRecord {
   BodySettings settings;
   int layer = 0;
   bool rebuild = true;  // the parts list changed
+  bool look = true;     // a transform at or below the body changed: look at poses
 
 private:
   void Rebuild();
@@ -60,8 +61,7 @@ private:
   void AddToWorld();
 
   ChainKey _chain;
-  uint64_t _partPoses = 0;   // where the parts sit on the body
-  uint64_t _partFields = 0;  // their shape fields
+  uint64_t _partPoses = 0;  // where the parts sit on the body
   btTransform _written = btTransform::getIdentity();  // the pose last written to the Transform
   // What the trigger pass last saw.
   bool _changed = true;

@@ -124,6 +124,8 @@ void BulletWorld::Add(Collider& collider) {
   record->character = dynamic_cast<CharacterController*>(&collider) != nullptr;
   record->trigger = collider.isTrigger;
   collider._record = record.get();
+  _links[record->transform].colliders.push_back(record.get());
+  Look(*record);
   _colliders.push_back(std::move(record));
   _structureDirty = true;
 }
@@ -132,6 +134,11 @@ void BulletWorld::Remove(Collider& collider) {
   ColliderRecord* c = collider._record;
   if (!c) return;
   if (c->moved) std::erase(_moved, c);
+  if (c->look) std::erase(_look, c);
+  if (auto links = _links.find(c->transform); links != _links.end()) {
+    std::erase(links->second.colliders, c);
+    if (links->second.colliders.empty() && !links->second.body) _links.erase(links);
+  }
   RemoveObject(*c);
   if (BodyRecord* b = c->part) {
     std::erase(b->parts, c);
@@ -149,6 +156,7 @@ void BulletWorld::Remove(Collider& collider) {
 void BulletWorld::Add(Rigidbody& rb) {
   auto record = std::make_unique<BodyRecord>(rb, *this);
   rb._record = record.get();
+  _links[&rb.transform()].body = record.get();
   _bodies.push_back(std::move(record));
   ++_bodyEpoch;
   ResolveUnder(rb);
@@ -173,6 +181,10 @@ void BulletWorld::Remove(Rigidbody& rb) {
     if (c->attached == &rb) c->attached = nullptr, MarkMoved(*c);
   rb._record = nullptr;
   ++_bodyEpoch;
+  if (auto links = _links.find(&rb.transform()); links != _links.end() && links->second.body == b) {
+    links->second.body = nullptr;
+    if (links->second.colliders.empty()) _links.erase(links);
+  }
   std::erase_if(_bodies, [b](const auto& p) { return p.get() == b; });
   ResolveUnder(rb);
 }
@@ -222,27 +234,79 @@ void BulletWorld::RemoveObject(ColliderRecord& c) {
 // --- 3. sync -------------------------------------------------------------------------
 
 void BulletWorld::Sync(Vector3 gravity, float dt, bool full) {
+  TakeJournal();
   SpotStructureChanges(full);
   if (_structureDirty) ResolveParts();
-  for (auto& c : _colliders)
+  // In registration order, as a look at every collider would go: Bullet's
+  // broadphase then sees the same moves in the same order.
+  std::sort(_look.begin(), _look.end(), [](const ColliderRecord* a, const ColliderRecord* b) { return a->seq < b->seq; });
+  for (ColliderRecord* c : _look) {
+    c->look = false;
     if (!c->part) SyncCollider(*c, full);
+  }
+  _look.clear();
   for (auto& b : _bodies) b->Sync(gravity, dt, full);
+}
+
+void BulletWorld::Look(ColliderRecord& c) {
+  if (c.look) return;
+  c.look = true;
+  _look.push_back(&c);
+}
+
+// Everything at or below a changed transform moved with it.
+void BulletWorld::TakeJournal() {
+  if (_exhaustive) {
+    for (auto& c : _colliders) Look(*c);
+    for (auto& b : _bodies) b->look = true;
+  }
+  for (const Transform* changed : Transform::journal()) {
+    if (!changed) continue;
+    _walk.assign(1, changed);
+    while (!_walk.empty()) {
+      const Transform* t = _walk.back();
+      _walk.pop_back();
+      if (auto links = _links.find(t); links != _links.end()) {
+        for (ColliderRecord* c : links->second.colliders) {
+          Look(*c);
+          if (c->part) c->part->look = true;
+        }
+        if (links->second.body) links->second.body->look = true;
+      }
+      for (const Transform* child : t->children()) _walk.push_back(child);
+    }
+  }
+  Transform::ClearJournal();
 }
 
 // A reparented collider may now belong to another body; a trigger flag that
 // flipped moves it in or out of its body's shape. The quick look (for
-// queries) only reads transforms, which is most of what can change.
+// queries) only reads the transforms that changed, which is most of what can.
 void BulletWorld::SpotStructureChanges(bool full) {
-  for (auto& c : _colliders) {
+  for (ColliderRecord* c : _look) {
     const ChainKey key = ChainKey::Of(*c->transform);
-    if (key.ancestry != c->ancestry || (full && c->collider->isTrigger != c->trigger))
-      c->resolve = _structureDirty = true;
+    if (key.ancestry != c->ancestry) c->resolve = _structureDirty = true;
     c->ancestry = key.ancestry;
     c->seenPose = key.pose;
-    // A part's own layer decides which triggers it meets, though Bullet never sees it.
-    if (full && c->part) {
-      const int layer = c->collider->gameObject().layer();
+  }
+  if (full) PollFields();
+}
+
+// Collider fields are plain values game code may write at any time, so once a
+// step every collider is asked whether its shape, centre, trigger flag or
+// layer changed; it is a handful of compares each.
+void BulletWorld::PollFields() {
+  for (auto& c : _colliders) {
+    const Collider& collider = *c->collider;
+    if (collider.isTrigger != c->trigger) c->resolve = _structureDirty = true;
+    const int layer = collider.gameObject().layer();
+    const bool reshaped = !(collider.center == c->center) || !(collider.LocalGeometry() == c->local);
+    if (c->part) {
+      // A part's own layer decides which triggers it meets, though Bullet never sees it.
       if (layer != c->layer) c->layer = layer, MarkMoved(*c);
+      if (reshaped) c->part->rebuild = true;
+    } else if (reshaped || layer != c->layer || !c->object) {
+      Look(*c);
     }
   }
 }
@@ -258,7 +322,7 @@ void BulletWorld::ResolveParts() {
     if ((body ? rb : nullptr) != c->attached || part != c->part || c->trigger != c->collider->isTrigger)
       MarkMoved(*c);
     c->attached = body ? rb : nullptr;
-    c->layer = c->collider->gameObject().layer();
+    if (part) c->layer = c->collider->gameObject().layer();
     if (part != c->part) {
       if (c->part) {
         std::erase(c->part->parts, c.get());
@@ -273,6 +337,7 @@ void BulletWorld::ResolveParts() {
     if (part || c->trigger != c->collider->isTrigger) RemoveObject(*c);
     c->trigger = c->collider->isTrigger;
     c->part = part;
+    if (!part && !c->object) Look(*c);
   }
 }
 

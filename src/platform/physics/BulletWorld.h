@@ -8,6 +8,7 @@
 // saying which kind), and every shape made for a collider points at that
 // collider's record, so whatever Bullet reports can be named as a Collider.
 #include <memory>
+#include <unordered_map>
 #include <vector>
 #include <btBulletDynamicsCommon.h>
 
@@ -46,6 +47,7 @@ struct ColliderRecord {
   int layer = 0;
   bool trigger = false;
   bool resolve = true;  // which body it belongs to must be worked out again
+  bool look = false;    // its transform chain changed: this sync looks at its pose
   // Moved, reshaped or refiltered since the trigger pass last looked: its
   // overlaps must be found again. Everything else keeps last step's.
   bool moved = false;
@@ -74,8 +76,11 @@ public:
 
   // --- stepping --------------------------------------------------------------------
   // Pushes every pose that changed since the last call; `full` also looks at
-  // collider fields and body settings (once per step: queries skip it).
+  // collider fields and body settings (once per step: queries skip it). Only
+  // colliders and bodies at or below a transform in the transforms' journal
+  // are looked at for their pose; exhaustive looks at every one.
   void Sync(Vector3 gravity, float dt, bool full);
+  void SetExhaustive(bool exhaustive) { _exhaustive = exhaustive; }
   void Step(float dt);
   // Dynamic bodies' poses and kinematic moves into their Transforms.
   void WriteBack();
@@ -106,7 +111,10 @@ public:
   void MarkMoved(ColliderRecord& c);
 
 private:
+  void TakeJournal();
+  void Look(ColliderRecord& c);
   void SpotStructureChanges(bool full);
+  void PollFields();
   void ResolveParts();
   // Colliders on the body's object or below may now belong to another body.
   void ResolveUnder(const Rigidbody& rb);
@@ -125,6 +133,15 @@ private:
   std::vector<std::unique_ptr<ColliderRecord>> _colliders;
   std::vector<std::unique_ptr<BodyRecord>> _bodies;
   std::vector<ColliderRecord*> _moved;
+  // Who hangs on each transform, so a moved transform leads to its colliders.
+  struct Links {
+    std::vector<ColliderRecord*> colliders;
+    BodyRecord* body = nullptr;
+  };
+  std::unordered_map<const Transform*, Links> _links;
+  std::vector<ColliderRecord*> _look;  // this sync's colliders to look at
+  std::vector<const Transform*> _walk;  // reused for walking moved subtrees
+  bool _exhaustive = false;
   uint64_t _nextSeq = 1;
   uint64_t _bodyEpoch = 0;
   bool _structureDirty = false;  // some collider waits to be resolved

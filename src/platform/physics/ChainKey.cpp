@@ -23,12 +23,4 @@ ChainKey ChainKey::Of(const Transform& t, const Transform* stopAt) {
   return key;
 }
 
-uint64_t ChainKey::FieldsOf(const Collider& c) {
-  const ColliderGeometry g = c.LocalGeometry();
-  uint64_t h = Mix(SEED, static_cast<uint64_t>(g.kind));
-  h = Mix(Mix(Mix(h, g.halfExtents), g.radius), g.halfSegment);
-  h = Mix(Mix(h, static_cast<uint64_t>(g.axis)), c.center);
-  return Mix(h, static_cast<uint64_t>(c.isTrigger));
-}
-
 }  // namespace hush

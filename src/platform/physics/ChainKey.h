@@ -20,8 +20,6 @@ struct ChainKey {
   static constexpr uint64_t SEED = 1469598103934665603ull;
   // Walks up from `t`, stopping below `stopAt` (null: the root).
   static ChainKey Of(const Transform& t, const Transform* stopAt = nullptr);
-  // A collider's shape fields, centre and trigger flag.
-  static uint64_t FieldsOf(const Collider& collider);
   static uint64_t Mix(uint64_t h, uint64_t v);
   static uint64_t Mix(uint64_t h, float v);
   static uint64_t Mix(uint64_t h, Vector3 v);

@@ -65,6 +65,7 @@ PhysicsWorld* PhysicsWorld::Existing() {
 // --- stepping ----------------------------------------------------------------------
 
 void PhysicsWorld::FixedStep(float dt) {
+  _bullet->SetExhaustive(exhaustive);
   Profiled(FramePhase::PhysicsSync, [&] { _bullet->Sync(gravity, dt, /*full=*/true); });
   const uint64_t beforeStep = Transform::changeCount();
   Profiled(FramePhase::PhysicsStep, [&] {
@@ -82,12 +83,14 @@ void PhysicsWorld::FixedStep(float dt) {
 
 void PhysicsWorld::SyncTransforms() {
   if (!_dirty && _syncedChanges == Transform::changeCount()) return;
+  _bullet->SetExhaustive(exhaustive);
   _bullet->Sync(gravity, Time::fixedDeltaTime(), /*full=*/false);
   _syncedChanges = Transform::changeCount();
   _dirty = false;
 }
 
 void PhysicsWorld::SyncAll() {
+  _bullet->SetExhaustive(exhaustive);
   _bullet->Sync(gravity, Time::fixedDeltaTime(), /*full=*/true);
   _syncedChanges = Transform::changeCount();
   _dirty = false;

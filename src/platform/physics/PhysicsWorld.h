@@ -37,8 +37,9 @@ public:
 
   // --- settings --------------------------------------------------------------
   Vector3 gravity{0, -9.81f, 0};
-  // Tests every trigger against everything each step, as if all had moved:
-  // slow, the reference the quick passes are checked against.
+  // Looks at every collider's pose and tests every trigger against everything
+  // each step, as if all had moved: slow, the reference the quick passes are
+  // checked against.
   bool exhaustive = false;
   void IgnoreLayerCollision(int a, int b, bool ignore = true);
   bool GetIgnoreLayerCollision(int a, int b) const { return !_layers.Collides(a, b); }

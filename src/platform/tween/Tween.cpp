@@ -1,6 +1,7 @@
 #include "platform/tween/Tween.h"
 
 #include <memory>
+#include <nlohmann/json.hpp>
 
 namespace hush {
 

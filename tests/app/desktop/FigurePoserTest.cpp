@@ -52,6 +52,8 @@ TEST_F(FigurePoserTest, ClipAndStateNamesPickTheAction) {
       {"Run", "", FigureAction::Run},                {"DogBarking", "", FigureAction::Shout},
       {"", "Dead", FigureAction::LieDown},           {"sleeping", "", FigureAction::LieDown},
       {"cat_eating", "", FigureAction::Bend},        {"SitDown", "", FigureAction::Sit},
+      {"Jump High", "", FigureAction::Shout},        {"Attack", "", FigureAction::Shout},
+      {"flighty", "", FigureAction::Bend},           {"happy", "", FigureAction::Sit},
       {"run", "Dead", FigureAction::Run},            // the clip speaks first
       {"position", "", FigureAction::Idle},          // words, not letters: no "sit" in it
       {"beat", "repeat", FigureAction::Idle},        // nor "eat"
@@ -101,6 +103,23 @@ TEST_F(FigurePoserTest, TheDeadLieOnTheFloor) {
   EXPECT_NEAR(lowest, 0, 1e-3f);  // resting on the floor, not in it
   EXPECT_NEAR(highest, 0.6f, 1e-3f);  // as high as the body is deep
   EXPECT_NEAR(Posed(pose, {0, 1.8f, 0}).z, -1.8f, 1e-3f);  // fell on its back
+}
+
+// A dog is longer than it is tall: knocked out, it lies on its side, not on its tail.
+TEST_F(FigurePoserTest, AnAnimalLiesOnItsSideOnTheFloor) {
+  const Bounds dog = Bounds::FromMinMax({-0.15f, 0, -0.4f}, {0.15f, 0.7f, 0.4f});
+  const Matrix4x4 pose = FigurePoser::Offset(FigureAction::LieDown, 0, dog);
+  float lowest = 1e9f, highest = -1e9f, front = -1e9f;
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vector3 p = pose.MultiplyPoint3x4({corner & 1 ? 0.15f : -0.15f, corner & 2 ? 0.7f : 0.0f,
+                                             corner & 4 ? 0.4f : -0.4f});
+    lowest = std::min(lowest, p.y);
+    highest = std::max(highest, p.y);
+    front = std::max(front, p.z);
+  }
+  EXPECT_NEAR(lowest, 0, 1e-3f);
+  EXPECT_NEAR(highest, 0.3f, 1e-3f) << "as high as the dog is wide";
+  EXPECT_NEAR(front, 0.4f, 1e-3f) << "the head stays where it pointed";
 }
 
 TEST_F(FigurePoserTest, AHandGoalRaisesThatArmToIt) {

@@ -170,6 +170,32 @@ TEST_F(DesktopWindowTest, TheWeaponWheelStandsOpenWithTheBatInHand) {
   EXPECT_GT(wood, 2000) << "the bat in hand";
 }
 
+// In the dogs' flat with the achievements panel out: the statue's icon in its
+// slot, the panel's title, the lead dog standing, its partner knocked out.
+TEST_F(DesktopWindowTest, TheAchievementsPanelStandsOpenBesideTheDogs) {
+  if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  const fs::path shot = folder / "dogs.png";
+  const HushRun run =
+      UnderXvfb({"--scene", (SourceDir() / "assets/scenes/game.json").string(), "--screenshot-at", "5", shot.string(),
+                 "--script", (SourceDir() / "tests/e2e/desktop/dog_and_achievements.json").string(), "--data-dir",
+                 (folder / "data").string()});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const Image image = ReadPng(shot);
+  ASSERT_EQ(image.width, 1280) << "no screenshot; stderr: " << run.err;
+
+  const int panel =
+      image.Count(14, 165, 262, 445, [](const uint8_t* p) { return p[0] < 50 && p[2] < 70 && p[2] >= p[0]; });
+  EXPECT_GT(panel, 248 * 280 / 3) << "the panel's dark backing on the left";
+  EXPECT_GT(image.Count(60, 170, 215, 192, [](const uint8_t* p) { return p[0] > 200 && p[1] > 160 && p[2] < 150; }),
+            40)
+      << "its yellow title";
+  EXPECT_GT(image.Count(28, 212, 74, 258, NearWhite), 20) << "the statue earned: its icon in the first slot";
+  EXPECT_EQ(image.Count(86, 212, 132, 258, NearWhite), 0) << "the next slot still locked";
+  const int dog =
+      image.Count(500, 500, 680, 640, [](const uint8_t* p) { return p[0] < 110 && p[0] > p[2] + 10 && p[1] > p[2]; });
+  EXPECT_GT(dog, 3000) << "the brown lead dog";
+}
+
 // The super hit's plus button plays the simulated advertisement, which the
 // game draws over everything: the page's backdrop, its poster, no HUD.
 TEST_F(DesktopWindowTest, ThePlusButtonOpensTheFullScreenAdvertisement) {

@@ -58,7 +58,7 @@ TEST_F(NoiseRunTest, AYellInThePartyCalmsItAndCountsItsSourcesOnce) {
   EXPECT_EQ(Count(4.5), 4) << "the stereo and the two dancers";
   EXPECT_EQ(Count(4.7), 4) << "a dancer knocked out after the yell is not counted again";
   const auto shouts = Lines(run.trace, "sound", "object", "Player/Voice");
-  ASSERT_EQ(shouts.size(), 1u) << run.output;
+  ASSERT_EQ(shouts.size(), 2u) << run.output << " (here and in the dogs' room)";
   EXPECT_NEAR(shouts[0].t(), 4.1, 0.05);
 }
 
@@ -92,7 +92,13 @@ TEST_F(NoiseRunTest, TheSmallDevicesAnswerAndCountNothing) {
   EXPECT_EQ(run.DumpAt("@/HUD/Achievements:Achievements.weed", 15.5), true);
   EXPECT_EQ(Lines(run.trace, "analytics", "name", "Notes Trigger Lullaby").size(), 1u);
   EXPECT_EQ(run.DumpAt("@/Floor2/Painting/Sparklers.active", 15.9), false);
-  EXPECT_EQ(Count(18.5), 6);
+  EXPECT_EQ(Count(16.4), 6);
+}
+
+TEST_F(NoiseRunTest, AYellInTheDogsRoomQuietsThemAndAKnockOutLaterCountsNoMore) {
+  EXPECT_EQ(run.DumpAt("@/Floor4/Flat2/Dogs/Rex:AudioSource.isPlaying", 16.8), false);
+  EXPECT_EQ(Count(16.8), 8) << "both dogs";
+  EXPECT_EQ(Count(17.1), 8);
 }
 
 }  // namespace

@@ -13,12 +13,12 @@
 
 namespace hush {
 
-// Counts the "Broke" messages its object receives.
-class BrokeCounter : public SceneScript {
+// Counts the breaks its object tells it of.
+class BrokeCounter : public SceneScript, public BreakListener {
  public:
   int heard = 0;
   bool brokenWhenHeard = false;
-  void Broke() {
+  void Broke() override {
     ++heard;
     brokenWhenHeard = GetComponent<BreakableProp>()->isBroken();
   }

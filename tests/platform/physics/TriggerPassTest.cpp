@@ -122,12 +122,24 @@ std::vector<std::string> BusyScene(bool exhaustive) {
                          {0.4f, 0.4f, 0.4f}, false);
     bodies.push_back(&b.gameObject().AddComponent<Rigidbody>());
   }
+  // A cart carrying a zone and a box on children, and a box put onto it later.
+  GameObject& cart = GameObject::Create("Cart");
+  BoxCollider& cartZone = box("CartZone", {}, {1.5f, 1.5f, 1.5f}, true);
+  cartZone.transform().SetParent(&cart.transform(), false);
+  cartZone.gameObject().AddComponent<TriggerLog>().onStay = [&heard](Collider& c) {
+    heard.push_back("cart<" + c.name());
+  };
+  box("CartBox", {}, {0.5f, 0.5f, 0.5f}, false).transform().SetParent(&cart.transform(), false);
+  BoxCollider& stray = box("Stray", {4, 0.5f, 0}, {0.5f, 0.5f, 0.5f}, false);
   GameObject& walker = GameObject::Create("Walker");
   walker.transform().SetPosition({-6, 0, 0});
   CharacterController& cc = walker.AddComponent<CharacterController>();
   cc.center = {0, 1, 0};
   for (int step = 0; step < 400; ++step) {
     cc.Move({std::sin(step * 0.02f) * 0.12f, -0.05f, std::cos(step * 0.03f) * 0.05f});
+    cart.transform().SetPosition({std::sin(step * 0.05f) * 6, 0.75f, std::cos(step * 0.04f) * 3});
+    if (step == 240) stray.transform().SetParent(&cart.transform(), true);
+    if (step == 250) stray.size = {1, 1, 1};
     if (step == 60) bodies[2]->AddForce({0, 300, 80}, ForceMode::Impulse);
     if (step == 90) zones[3]->SetEnabled(false);
     if (step == 120) zones[3]->SetEnabled(true);
