@@ -138,9 +138,13 @@ bool DesktopApp::LoadScript() {
 
 void DesktopApp::ChooseScene() {
   _scene = _options.scene.empty() ? BuildList::DefaultStartScene(Assets::Root() / "scenes") : _options.scene;
+  // A scene path missing from the working folder is looked up in the content.
+  std::error_code ec;
+  if (!_options.scene.empty() && !fs::exists(_scene, ec) && fs::exists(Assets::Resolve(_scene), ec))
+    _scene = Assets::Resolve(_scene).string();
   // A scene under some assets/scenes/ takes its sounds, textures and fonts from that assets folder.
   const fs::path sceneFolder = fs::path(_scene).parent_path();
-  if (sceneFolder.filename() == "scenes" && !std::getenv("HUSH_ASSETS"))
+  if (sceneFolder.filename() == "scenes" && _options.assets.empty() && !std::getenv("HUSH_ASSETS"))
     Assets::SetRootOverride(fs::absolute(sceneFolder.parent_path()));
 }
 

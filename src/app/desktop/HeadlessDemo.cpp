@@ -16,6 +16,7 @@ int HeadlessDemo::Run(const DesktopOptions& options, std::ostream& out) {
     sim.scenario = scenario.string();
   sim.seed = options.seed;
   sim.dataDir = options.dataDir;
+  sim.assets = Assets::Root().string();
   SimRunner runner(sim, out);
   return runner.Run();
 }
