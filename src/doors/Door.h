@@ -6,6 +6,7 @@
 #include "platform/engine/SceneScript.h"
 #include "platform/math/Easing.h"
 #include "platform/math/Vector3.h"
+#include "platform/tween/TweenSystem.h"
 
 namespace hush {
 
@@ -47,6 +48,7 @@ class Door : public SceneScript {
 
   Vector3 _startLocalPos{};
   Vector3 _endLocalPos{};
+  TweenHandle _slide{};
   bool _doorClosed = true;
 };
 

@@ -1,5 +1,7 @@
 #include "app/common/SimRunner.h"
 
+#include "app/common/BuildList.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -118,7 +120,11 @@ bool SimRunner::LoadInputs() {
     return false;
   }
   SceneManager& scenes = _engine->sceneManager();
-  scenes.SetBuildList({_scene});
+  // A scene of the game's own folder loads its neighbours by name (menu, loading) as the game does.
+  if (const std::filesystem::path folder = std::filesystem::path(_scene).parent_path(); folder.filename() == "scenes")
+    scenes.SetBuildList(BuildList::For(folder, _scene));
+  else
+    scenes.SetBuildList({_scene});
   SceneFile::InstallLoader();
   _engine->System<VantorSimulator>().SetFaults(_options.adsFaults);
   AdsDelayHost::Boot();  // the main-thread mailbox exists before any scene
