@@ -65,7 +65,8 @@ foreach(dir ${TEST_DIRS})
   # End-to-end tests run the real headless runner on the real assets.
   if(rel MATCHES "^e2e" AND TARGET hush-sim)
     target_compile_definitions(${name} PRIVATE HUSH_SIM_PATH="$<TARGET_FILE:hush-sim>"
-                               HUSH_SOURCE_DIR_DEFAULT="${CMAKE_SOURCE_DIR}")
+                               HUSH_SOURCE_DIR_DEFAULT="${CMAKE_SOURCE_DIR}"
+                               HUSH_BUILD_DIR="${CMAKE_BINARY_DIR}" HUSH_CMAKE="${CMAKE_COMMAND}")
     add_dependencies(${name} hush-sim)
   endif()
   hush_warnings(${name})

@@ -38,13 +38,29 @@ def components_of(objects):
         yield from components_of(o.get("children", []))
 
 
+# The residents that count themselves calmed at the hub: the cat once fed, each
+# dog once fed or knocked out.
+NEIGHBOR_TYPES = ("Cat", "Dogs")
+
+
 def count_noise_sources(objects):
-    """Each NoiseSource marker is one countable source, so the hub's total is
-    the number of markers the modules placed, never a number typed by hand."""
-    markers = sum(1 for c in components_of(objects) if c["type"] == "NoiseSource")
+    """Each NoiseSource marker is one countable source and each cat or dog one
+    neighbour, so the hub's totals are what the modules placed, never numbers
+    typed by hand; a label may show them as "{allNoiseSourcesCount}" or
+    "{allNeighborsCount}"."""
+    types = [c["type"] for c in components_of(objects)]
+    markers = types.count("NoiseSource")
+    neighbors = sum(types.count(t) for t in NEIGHBOR_TYPES)
     for c in components_of(objects):
         if c["type"] == "GameController":
-            c.setdefault("fields", {})["allNoiseSourcesCount"] = markers
+            fields = c.setdefault("fields", {})
+            fields["allNoiseSourcesCount"] = markers
+            fields["allNeighborsCount"] = neighbors
+    totals = {"{allNoiseSourcesCount}": str(markers), "{allNeighborsCount}": str(neighbors)}
+    for c in components_of(objects):
+        if c["type"] == "Text":
+            for token, value in totals.items():
+                c["fields"]["text"] = c["fields"]["text"].replace(token, value)
 
 
 def merge_floors(objects):

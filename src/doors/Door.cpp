@@ -8,10 +8,24 @@ namespace hush {
 
 void Door::Start() { _startLocalPos = transform().localPosition(); }
 
+// The tween dies with the door's object; the door itself is asked for through a
+// weak reference, in case it is removed alone.
+TweenFunctions Door::Slide(void (Door::*update)(float), void (Door::*complete)()) {
+  Ref<Door> self(this);
+  TweenFunctions functions{.onUpdate = [self, update](float f) {
+    if (Door* door = self.Get()) (door->*update)(f);
+  }};
+  if (complete)
+    functions.onComplete = [self, complete] {
+      if (Door* door = self.Get()) (door->*complete)();
+    };
+  return functions;
+}
+
 // Opening never looks at the current state: the lift may re-open a closing door.
 void Door::OpenDoor() {
-  Tween::Value(gameObject(), 0, -translateValue, easeTime, ease,
-               TweenCallbacks{.onStart = "StartOpen", .onUpdate = "UpdateOpenDoor", .onComplete = "EndOpen"});
+  Tween::Cancel(_slide);
+  _slide = Tween::Value(gameObject(), 0, -translateValue, easeTime, ease, Slide(&Door::UpdateOpenDoor, &Door::EndOpen));
   PlaySound();
   _doorClosed = false;
 }
@@ -38,9 +52,14 @@ Routine Door::WaitToClose() {
   StartClosing();
 }
 
+// Closing slides back from wherever the door is, so a door called shut halfway
+// open (a floor chosen as the lift's doors open) returns only the way it came.
 void Door::StartClosing() {
-  Tween::Value(gameObject(), 0, translateValue, easeTime, ease,
-               TweenCallbacks{.onStart = "StartClose", .onUpdate = "UpdateCloseDoor", .onComplete = "EndClose"});
+  Tween::Cancel(_slide);
+  _endLocalPos = transform().localPosition();
+  const Vector3 axis = SlideAxis();
+  const float back = -Vector3::Dot(_endLocalPos - _startLocalPos, axis) / Vector3::Dot(axis, axis);
+  _slide = Tween::Value(gameObject(), 0, back, easeTime, ease, Slide(&Door::UpdateCloseDoor, nullptr));
   PlaySound();
   _doorClosed = true;
 }

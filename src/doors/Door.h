@@ -1,13 +1,16 @@
 #pragma once
 // Door: a sliding door (the lift's cabin and landing doors). Opening slides it
 // along `direction` with an eased tween; it closes by itself after `waitTime`.
-// The tween reports back by message name, so "UpdateOpenDoor", "EndOpen" and
-// "UpdateCloseDoor" are operations; the lift calls OpenDoor and CloseDoor.
+// The tween reports back to UpdateOpenDoor / EndOpen and UpdateCloseDoor; the
+// lift calls OpenDoor and CloseDoor.
 #include "platform/engine/SceneScript.h"
 #include "platform/math/Easing.h"
 #include "platform/math/Vector3.h"
+#include "platform/tween/TweenSystem.h"
 
 namespace hush {
+
+struct TweenFunctions;
 
 class Door : public SceneScript {
  public:
@@ -36,6 +39,7 @@ class Door : public SceneScript {
   Vector3 direction{0, 0, 1};
 
  private:
+  TweenFunctions Slide(void (Door::*update)(float), void (Door::*complete)());
   Routine WaitToClose();
   void StartClosing();
   void PlaySound() const;
@@ -44,6 +48,7 @@ class Door : public SceneScript {
 
   Vector3 _startLocalPos{};
   Vector3 _endLocalPos{};
+  TweenHandle _slide{};
   bool _doorClosed = true;
 };
 

@@ -29,12 +29,15 @@ Routine DoorBell::OpenDoor() {
     alreadyRing = false;
   } else {
     door->OpenForever(false);
+    _openedForGood = true;
   }
 }
 
+// A neighbour sent back before the door ever opened may be rung for again:
+// otherwise a once-only bell walked away from would keep its door shut for the game.
 void DoorBell::StopCor() {
   StopAllRoutines();
-  if (again) alreadyRing = false;
+  if (!_openedForGood) alreadyRing = false;
 }
 
 HUSH_REGISTER(DoorBell) {

@@ -17,7 +17,7 @@ class DoorBell : public UsableItem {
   // --- operations --------------------------------------------------------------
   void Use() override { Ring(); }
   void Ring();
-  // Calls off a pending answer.
+  // Calls off a pending answer; the bell may be rung again until its door has opened.
   void StopCor();
 
   // --- queries -----------------------------------------------------------------
@@ -34,6 +34,7 @@ class DoorBell : public UsableItem {
   Routine OpenDoor();
 
   bool alreadyRing = false;
+  bool _openedForGood = false;
 };
 
 }  // namespace hush

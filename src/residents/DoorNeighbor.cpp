@@ -10,10 +10,11 @@ namespace hush {
 
 void DoorNeighbor::Start() { Muffle(); }
 
-// The bell's flags stay as they are: only its pending opening is called off.
+// The bell's pending opening is called off; until its door has opened once the
+// bell may be rung again, so walking away never locks this flat for the game.
 void DoorNeighbor::OnTriggerExit(Collider& other) {
   if (!other.CompareTag("Player")) return;
-  if (DoorBell* bell = doorBell.Get()) bell->StopAllRoutines();
+  if (DoorBell* bell = doorBell.Get()) bell->StopCor();
   if (Animator* door = animator.Get()) door->SetBool("open", false);
   StartRoutine(LowpassSimple());
 }

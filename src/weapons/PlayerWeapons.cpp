@@ -33,7 +33,6 @@
 namespace hush {
 namespace {
 
-constexpr const char* HOLSTER = "holster";
 constexpr const char* CAMERA_TOGGLE = "cameraToggle";
 constexpr const char* NUMBER_KEYS[9] = {"weapon1", "weapon2", "weapon3", "weapon4", "weapon5",
                                         "weapon6", "weapon7", "weapon8", "weapon9"};
@@ -189,7 +188,7 @@ void PlayerWeapons::HandleSelectInput() {
 
 void PlayerWeapons::HandleNumberKeys() {
   int chosen = -1;
-  if (Pressed(HOLSTER)) {
+  if (Pressed(Input::HOLSTER)) {
     chosen = WeaponNumbers::EMPTY_HANDS;
   } else {
     for (int key = 1; key <= 9 && chosen < 0; ++key)

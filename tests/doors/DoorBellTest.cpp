@@ -118,13 +118,22 @@ TEST_F(DoorBellTest, WalkingAwayCallsOffThePendingAnswerAndAnEverRingingBellCanB
   EXPECT_NEAR(SecondsUntilItOpens(), 2, 0.05f);
 }
 
-TEST_F(DoorBellTest, WalkingAwayFromAOnceOnlyNeighbourLeavesTheBellDead) {
+// Sent back before the door ever opened, a once-only neighbour comes again when
+// rung again (else the flat stays shut for the game); once the door has opened
+// for good, walking away changes nothing.
+TEST_F(DoorBellTest, AOnceOnlyNeighbourSentBackBeforeOpeningComesWhenRungAgain) {
   StandAt({0, 0, 0});
   bell->Ring();
   Seconds(1);
   StandAt(FAR_AWAY);
+  EXPECT_FALSE(bell->isAnswering());
+  Seconds(3);
+  EXPECT_TRUE(IsShut(flat.door)) << "nobody came";
   bell->Ring();
-  EXPECT_EQ(SecondsUntilItOpens(4), -1);
+  EXPECT_NEAR(SecondsUntilItOpens(), 2, 0.05f);
+  Seconds(1);
+  StandAt(FAR_AWAY);
+  EXPECT_TRUE(bell->isAnswering()) << "opened for good: later rings bring nobody";
 }
 
 TEST_F(DoorBellTest, AnAutomaticDoorKeepsItsAnswerWhenThePlayerLeaves) {

@@ -94,5 +94,24 @@ TEST_F(SlidingDoorTest, OpeningAgainStartsFromTheClosedPosition) {
   EXPECT_FLOAT_EQ(X(), 1);
 }
 
+// The lift's landing doors are called shut when a floor is chosen while they
+// are still opening: they slide back from where they are, never jumping to
+// their parent's origin, and end where they started.
+TEST_F(SlidingDoorTest, ClosedWhileStillOpeningItSlidesBackFromWhereItIs) {
+  door->OpenDoor();
+  Seconds(0.5f);
+  const float halfway = X();
+  ASSERT_GT(halfway, 1.05f);
+  ASSERT_LT(halfway, 1.95f);
+  door->CloseDoor();
+  Step();
+  EXPECT_NEAR(X(), halfway, 0.05f) << "no jump";
+  EXPECT_GE(X(), halfway - 1e-4f) << "the opening tween no longer pulls it";
+  Seconds(1.1f);
+  EXPECT_FLOAT_EQ(X(), 2);
+  Seconds(3);
+  EXPECT_FLOAT_EQ(X(), 2) << "no late opening or closing";
+}
+
 }  // namespace
 }  // namespace hush

@@ -7,6 +7,7 @@
 
 #include "NoiseWorld.h"
 #include "doors/DoorBell.h"
+#include "doors/RotateDoor.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/engine/Registry.h"
@@ -369,11 +370,19 @@ TEST_F(YellingTest, EveryRoadMixedTheEndOpensExactlyWhenTheLastSourceFallsSilent
 
 // --- the door neighbour ------------------------------------------------------------------------------
 
-TEST_F(NoiseWorld, LeavingTheNeighboursDoorCallsOffTheBellClosesAndMufflesASecondLater) {
-  GameObject& doorway = Make("Doorway");
-  BoxCollider& box = doorway.AddComponent<BoxCollider>();
-  box.size = {2, 2, 2};
-  box.isTrigger = true;
+class DoorNeighbourTest : public NoiseWorld {
+ protected:
+  GameObject& NeighboursDoorway() {
+    GameObject& doorway = Make("Doorway");
+    BoxCollider& box = doorway.AddComponent<BoxCollider>();
+    box.size = {2, 2, 2};
+    box.isTrigger = true;
+    return doorway;
+  }
+};
+
+TEST_F(DoorNeighbourTest, LeavingTheNeighboursDoorCallsOffTheBellClosesAndMufflesASecondLater) {
+  GameObject& doorway = NeighboursDoorway();
   DoorBell& bell = Make<DoorBell>("Bell");
   DoorNeighbor& neighbour = doorway.AddComponent<DoorNeighbor>();
   neighbour.doorBell = &bell;
@@ -399,6 +408,23 @@ TEST_F(NoiseWorld, LeavingTheNeighboursDoorCallsOffTheBellClosesAndMufflesASecon
   EXPECT_EQ(cutoff, 1500);
   Seconds(2);
   EXPECT_EQ(opened, 0) << "the pending opening was called off";
+}
+
+// Walking away before the neighbour opened must not leave a once-only bell dead.
+TEST_F(DoorNeighbourTest, ANeighbourSentBackBeforeOpeningCanBeRungForAgain) {
+  GameObject& doorway = NeighboursDoorway();
+  DoorBell& bell = Make<DoorBell>("Bell");
+  bell.doorNeighbor = &Make<RotateDoor>("Door");
+  bell.delayBeforeOpen = 2;
+  doorway.AddComponent<DoorNeighbor>().doorBell = &bell;
+  Step();
+  Enter(doorway);
+  bell.Ring();
+  ASSERT_TRUE(bell.isAnswering());
+  Leave(doorway);
+  EXPECT_FALSE(bell.isAnswering()) << "the bell may be rung again";
+  bell.Ring();
+  EXPECT_TRUE(bell.isAnswering());
 }
 
 }  // namespace

@@ -61,6 +61,10 @@ TEST_F(PlayerWeaponsTest, NumberKeysSelectOnlyEntriesTheOrderHas) {
   Tap("weapon4");
   Seconds(0.4f);
   EXPECT_EQ(weapons->currentWeapon, 4);
+  Seconds(0.5f);
+  Tap(Input::HOLSTER);
+  Seconds(0.4f);
+  EXPECT_EQ(weapons->currentWeapon, 0) << "holstered";
 }
 
 TEST_F(PlayerWeaponsTest, NoInputRightAfterTheLoadWhilePausedOrDuringASwitch) {

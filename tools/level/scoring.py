@@ -18,14 +18,10 @@ NOISY_PROPS = [
     (5, "AlarmClock", (-5.0, 0.15, 1.0), (0.25, 0.2, 0.12), (0.9, 0.8, 0.2, 1), "sounds/alarm_beep.wav"),
 ]
 
-# Neighbours the player can knock out for score (each resident module adds its own).
-NEIGHBORS = 12
-
-
 def hub():
     return obj("Hub", components=[
         component("ScoreService", _hatred=ref("HUD/Hatred", "HatredMeter")),
-        component("GameController", allNeighborsCount=NEIGHBORS, superHit=ref("Hub", "SuperHitService"),
+        component("GameController", superHit=ref("Hub", "SuperHitService"),
                   gameOverTrigger=ref("GameOverZone"), neighborsCountText=ref("HUD/Neighbors", "Text"),
                   player=ref("Player", "Transform"),
                   # the senior behind her bell door (weapons.py); the tenth silenced source hands out her key
@@ -56,7 +52,7 @@ def hud():
     return obj("HUD", children=[
         ui("Score", pos=(24, -20), size=(360, 40), **left, components=[text("SCORE: 0", 30, HUD_TEXT, 0)]),
         ui("Neighbors", pos=(24, -62), size=(480, 30), **left,
-           components=[text(f"0/{NEIGHBORS} neighbors are calmed down", 20, HUD_TEXT, 0)]),
+           components=[text("0/{allNeighborsCount} neighbors are calmed down", 20, HUD_TEXT, 0)]),
         hatred,
         ui("PopupStart", pos=(0, 60), size=(10, 10)),
         popup("ScorePopup", "HUD/Score", 1.2),

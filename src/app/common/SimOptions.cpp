@@ -12,6 +12,8 @@ bool SimOptions::Parse(const std::vector<std::string>& args, SimOptions& out, st
     auto value = [&]() -> std::string { return hasValue ? args[++i] : std::string(); };
     if (arg == "--help" || arg == "-h") {
       out.help = true;
+    } else if (arg == "--version") {
+      out.version = true;
     } else if (arg == "--profile") {
       out.profile = true;
     } else if (arg == "--exhaustive-physics") {
@@ -20,7 +22,7 @@ bool SimOptions::Parse(const std::vector<std::string>& args, SimOptions& out, st
       // Every following argument up to the next option is a reference.
       while (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) out.dumps.push_back(args[++i]);
     } else if (!hasValue && (arg == "--scene" || arg == "--scenario" || arg == "--seconds" || arg == "--fps" ||
-                             arg == "--seed" || arg == "--data-dir" || arg == "--ads-fault")) {
+                             arg == "--seed" || arg == "--data-dir" || arg == "--assets" || arg == "--ads-fault")) {
       error = arg + " needs a value";
       return false;
     } else if (arg == "--scene") {
@@ -29,6 +31,8 @@ bool SimOptions::Parse(const std::vector<std::string>& args, SimOptions& out, st
       out.scenario = value();
     } else if (arg == "--data-dir") {
       out.dataDir = value();
+    } else if (arg == "--assets") {
+      out.assets = value();
     } else if (arg == "--ads-fault") {
       if (!VantorFaults::Parse(value(), out.adsFaults, error)) {
         error = "--ads-fault: " + error;
@@ -58,7 +62,7 @@ bool SimOptions::Parse(const std::vector<std::string>& args, SimOptions& out, st
       return false;
     }
   }
-  if (!out.help && out.scene.empty()) {
+  if (!out.help && !out.version && out.scene.empty()) {
     error = "--scene FILE is required";
     return false;
   }
@@ -69,9 +73,11 @@ const char* SimOptions::Usage() {
   return R"(hush-sim: runs a scene headless and prints a trace, one JSON object per line.
 
 usage: hush-sim --scene FILE [--scenario FILE] [--seconds N] [--fps 60] [--seed S]
-                [--data-dir DIR] [--ads-fault LIST] [--dump REF ...] [--profile] [--exhaustive-physics] [--help]
+                [--data-dir DIR] [--assets DIR] [--ads-fault LIST] [--dump REF ...] [--profile]
+                [--exhaustive-physics] [--version] [--help]
 
-  --scene FILE     the scene file to load (assets/scenes/*.json)
+  --scene FILE     the scene file to load; a path not found from the working folder is looked
+                   up in the game's content (so "scenes/game.json" works from anywhere)
   --scenario FILE  timed steps: [{"t": 1.0, "do": "call", "ref": "@/Hub:Door", "op": "Open"}, ...]
                    do: set, call, move, enter, use, press, hold, release, timescale, ads-fault, dump
   --seconds N      real seconds to run (default: until every step has run, plus one second;
@@ -79,12 +85,15 @@ usage: hush-sim --scene FILE [--scenario FILE] [--seconds N] [--fps 60] [--seed 
   --fps N          frames per second of the fixed frame rate (default 60)
   --seed S         seeds the game's random numbers, so a run repeats exactly
   --data-dir DIR   the folder for prefs and other saved data
+  --assets DIR     the game's content (scenes/, sounds/, textures/); default: HUSH_ASSETS, else
+                   beside the program (<bin>/../share/hush/assets when installed), else ./assets
   --ads-fault LIST what the simulated advertising SDK gets wrong: init, load, show, skip, slow
                    (comma-separated; a scenario step {"do": "ads-fault", "value": ...} changes it)
   --dump REF ...   values printed at the end: "@/Path:Type.field", "@/Path.active", "@/Path.position"
   --profile        prints on standard error where the frames' time went, by phase of the frame loop
   --exhaustive-physics  tests every trigger against everything every step, as if all had moved:
                    slow; the trace must not differ from a normal run
+  --version        prints "hush-sim VERSION" and exits
 
 Trace kinds: log, warn, error, analytics, pref, sound, scene, dump; "t" is scaled game time.
 Exit status: 0 after a run, 2 for a bad command line, scene or scenario.

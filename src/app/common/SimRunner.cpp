@@ -1,5 +1,7 @@
 #include "app/common/SimRunner.h"
 
+#include "app/common/BuildList.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -112,23 +114,44 @@ bool SimRunner::LoadInputs() {
     }
     _dumps.push_back(ref);
   }
-  // Sounds and textures of a scene under some assets/scenes/ come from that
-  // assets folder, wherever the runner is started from.
-  const std::filesystem::path sceneFolder = std::filesystem::path(_options.scene).parent_path();
-  if (sceneFolder.filename() == "scenes" && !std::getenv("HUSH_ASSETS")) {
-    Assets::SetRootOverride(std::filesystem::absolute(sceneFolder.parent_path()));
-    _assetsOverridden = true;
+  ChooseAssets();
+  if (!Assets::Found()) {
+    Log::Error(Assets::MissingMessage());
+    return false;
   }
   SceneManager& scenes = _engine->sceneManager();
-  scenes.SetBuildList({_options.scene});
+  // A scene of the game's own folder loads its neighbours by name (menu, loading) as the game does.
+  if (const std::filesystem::path folder = std::filesystem::path(_scene).parent_path(); folder.filename() == "scenes")
+    scenes.SetBuildList(BuildList::For(folder, _scene));
+  else
+    scenes.SetBuildList({_scene});
   SceneFile::InstallLoader();
   _engine->System<VantorSimulator>().SetFaults(_options.adsFaults);
   AdsDelayHost::Boot();  // the main-thread mailbox exists before any scene
-  if (!scenes.LoadSceneImmediately(_options.scene)) return false;  // the loader logged why
+  if (!scenes.LoadSceneImmediately(_scene)) return false;  // the loader logged why
   _trace.Line("scene", {{"name", _engine->activeScene().name()}});
   _onSceneLoaded =
       Subscription<Scene&>(scenes.sceneLoaded, [this](Scene& scene) { _trace.Line("scene", {{"name", scene.name()}}); });
   return true;
+}
+
+// The content folder: the one named on the command line, else that of a scene
+// under some assets/scenes/ (wherever the runner is started from), else the
+// one found beside the program. A scene path missing from the working folder
+// is looked up in the content, so an installed game runs from any folder.
+void SimRunner::ChooseAssets() {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path sceneFolder = fs::path(_options.scene).parent_path();
+  if (!_options.assets.empty()) {
+    Assets::SetRootOverride(fs::absolute(_options.assets, ec));
+    _assetsOverridden = true;
+  } else if (sceneFolder.filename() == "scenes" && fs::exists(_options.scene, ec) && !std::getenv("HUSH_ASSETS")) {
+    Assets::SetRootOverride(fs::absolute(sceneFolder.parent_path(), ec));
+    _assetsOverridden = true;
+  }
+  _scene = _options.scene;
+  if (!fs::exists(_scene, ec) && fs::exists(Assets::Resolve(_scene), ec)) _scene = Assets::Resolve(_scene).string();
 }
 
 // --- running ----------------------------------------------------------------------------

@@ -45,6 +45,7 @@ class SimRunner {
   void Hook();
   void Unhook();
   bool LoadInputs();
+  void ChooseAssets();
   void RunFrames();
   void RunScheduledFrames();
   void Frame();
@@ -57,6 +58,7 @@ class SimRunner {
   std::vector<SimRef> _dumps;
   bool _stderrWas = true;
   bool _assetsOverridden = false;
+  std::string _scene;  // the scene file as found
   int _logListener = 0, _analyticsListener = 0, _prefListener = 0;  // process-wide services' tokens
   Subscription<Scene&> _onSceneLoaded;
   Subscription<const AudioSource&, const AudioClip&> _onSound;

@@ -46,10 +46,13 @@ bool DesktopOptions::Parse(const std::vector<std::string>& args, DesktopOptions&
     const std::string arg = r.Next();
     bool ok = true;
     if (arg == "--help" || arg == "-h") out.help = true;
+    else if (arg == "--version") out.version = true;
+    else if (arg == "--trace") out.trace = true;
     else if (arg == "--fullscreen") out.fullscreen = true;
     else if (arg == "--touch") out.touch = true;
     else if (arg == "--scene") ok = r.Value(arg, out.scene);
     else if (arg == "--data-dir") ok = r.Value(arg, out.dataDir);
+    else if (arg == "--assets") ok = r.Value(arg, out.assets);
     else if (arg == "--script") ok = r.Value(arg, out.script);
     else if (arg == "--ads-fault") {
       std::string list, why;
@@ -78,12 +81,15 @@ bool DesktopOptions::Parse(const std::vector<std::string>& args, DesktopOptions&
 const char* DesktopOptions::Usage() {
   return R"(hush: the game in a window.
 
-usage: hush [--scene FILE] [--data-dir DIR] [--seed S] [--fullscreen] [--width W --height H]
+usage: hush [--scene FILE] [--data-dir DIR] [--assets DIR] [--seed S] [--fullscreen] [--width W --height H]
             [--screenshot-at T FILE] [--bench-frames N] [--script FILE] [--touch] [--ads-fault LIST]
-            [--help]
+            [--trace] [--version] [--help]
 
   --scene FILE            the scene to start in (default: assets/scenes/game.json)
   --data-dir DIR          where settings and scores are kept (default: $XDG_DATA_HOME/hush)
+  --assets DIR            the game's content (scenes/, sounds/, textures/); default: HUSH_ASSETS,
+                          else beside the program (<bin>/../share/hush/assets when installed),
+                          else ./assets
   --seed S                seeds the game's random numbers
   --fullscreen            fills the screen (F11 or Alt+Enter switches while playing)
   --width W --height H    the window size in pixels (default 1280x720)
@@ -96,8 +102,11 @@ usage: hush [--scene FILE] [--data-dir DIR] [--seed S] [--fullscreen] [--width W
                           (Tab switches while playing)
   --ads-fault LIST        what the simulated advertising SDK gets wrong: init, load, show, skip, slow
                           (comma-separated)
+  --trace                 without a display, prints the headless demo's JSON-lines trace (as
+                          hush-sim does) instead of its readable account
+  --version               prints "hush VERSION" and exits
 
-Without a display hush says so and runs the headless demo instead.
+Without a display hush says so, runs the headless demo instead and tells what it played.
 )";
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // DesktopOptions: the windowed game's command line.
-//   hush [--scene FILE] [--data-dir DIR] [--seed S] [--fullscreen] [--width W --height H]
-//        [--screenshot-at T FILE] [--bench-frames N] [--script FILE] [--touch] [--ads-fault LIST] [--help]
+//   hush [--scene FILE] [--data-dir DIR] [--assets DIR] [--seed S] [--fullscreen] [--width W --height H]
+//        [--screenshot-at T FILE] [--bench-frames N] [--script FILE] [--touch] [--ads-fault LIST] [--trace] [--version] [--help]
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,6 +17,7 @@ struct DesktopOptions {
 
   std::string scene;  // empty: the building, else the sample scene
   std::string dataDir;
+  std::string assets;  // the game's content folder; empty: found beside the program
   std::optional<uint32_t> seed;
   bool fullscreen = false;
   int width = DEFAULT_WIDTH;
@@ -28,6 +29,8 @@ struct DesktopOptions {
   bool touch = false;   // the mouse acts as a finger on the on-screen controls
   VantorFaults adsFaults;  // what the simulated advertising SDK gets wrong
   bool help = false;
+  bool version = false;
+  bool trace = false;  // the headless demo prints the runner's JSON lines, not its account
 
   // False, with `error` set, on a command line that cannot run.
   static bool Parse(const std::vector<std::string>& args, DesktopOptions& out, std::string& error);

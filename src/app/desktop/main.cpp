@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -10,7 +11,9 @@
 #include "app/desktop/DesktopOptions.h"
 #include "app/desktop/HeadlessDemo.h"
 #include "app/common/RegisterSimTypes.h"
+#include "HushVersion.h"
 #include "RegisterGameTypes.h"
+#include "platform/engine/Assets.h"
 
 namespace {
 
@@ -35,6 +38,15 @@ int main(int argc, char** argv) {
   std::string error;
   if (!hush::DesktopOptions::Parse(args, options, error)) {
     std::cerr << "hush: " << error << "\n" << hush::DesktopOptions::Usage();
+    return hush::DesktopApp::EXIT_BAD_INPUT;
+  }
+  if (options.version) {
+    std::cout << "hush " << hush::VERSION << "\n";
+    return hush::DesktopApp::EXIT_OK;
+  }
+  if (!options.assets.empty()) hush::Assets::SetRootOverride(std::filesystem::absolute(options.assets));
+  if (!options.help && options.scene.empty() && !hush::Assets::Found()) {
+    std::cerr << "hush: " << hush::Assets::MissingMessage() << "\n";
     return hush::DesktopApp::EXIT_BAD_INPUT;
   }
   if (options.help) {

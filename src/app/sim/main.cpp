@@ -7,6 +7,7 @@
 #include "app/common/SimOptions.h"
 #include "app/common/RegisterSimTypes.h"
 #include "app/common/SimRunner.h"
+#include "HushVersion.h"
 #include "RegisterGameTypes.h"
 
 int main(int argc, char** argv) {
@@ -19,6 +20,10 @@ int main(int argc, char** argv) {
     std::cout << "{\"t\":0.00,\"kind\":\"error\",\"text\":" << nlohmann::json(error).dump() << "}\n";
     std::cerr << hush::SimOptions::Usage();
     return hush::SimRunner::EXIT_BAD_INPUT;
+  }
+  if (options.version) {
+    std::cout << "hush-sim " << hush::VERSION << "\n";
+    return hush::SimRunner::EXIT_OK;
   }
   if (options.help) {
     std::cout << hush::SimOptions::Usage();

@@ -23,12 +23,19 @@ public:
   static constexpr const char* PAUSE = "pause";
   static constexpr const char* WEAPON_NEXT = "weaponNext";
   static constexpr const char* WEAPON_PREV = "weaponPrev";
+  static constexpr const char* HOLSTER = "holster";  // empty hands (weapon number 0)
   static constexpr const char* SUPER_HIT = "superHit";  // arms a super hit charge (the HUD's fist)
   static constexpr const char* ACHIEVEMENTS = "achievements";  // slides the achievements panel
   static constexpr const char* MOVE_FORWARD = "moveForward";
   static constexpr const char* MOVE_BACK = "moveBack";
   static constexpr const char* MOVE_LEFT = "moveLeft";
   static constexpr const char* MOVE_RIGHT = "moveRight";
+  // Walking a menu: arrows or the D-pad, and Enter or the pad's A.
+  static constexpr const char* UI_UP = "uiUp";
+  static constexpr const char* UI_DOWN = "uiDown";
+  static constexpr const char* UI_LEFT = "uiLeft";
+  static constexpr const char* UI_RIGHT = "uiRight";
+  static constexpr const char* UI_SUBMIT = "uiSubmit";
 
   // --- actions -----------------------------------------------------------------------
   static bool GetAction(std::string_view name);      // held this frame

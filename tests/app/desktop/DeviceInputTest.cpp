@@ -72,6 +72,7 @@ TEST_F(DeviceInputTest, KeysHoldTheirActionsWhileDown) {
   } cases[] = {{SDL_SCANCODE_SPACE, "jump"}, {SDL_SCANCODE_LSHIFT, "run"},   {SDL_SCANCODE_C, "crouch"},
                {SDL_SCANCODE_E, "use"},      {SDL_SCANCODE_Q, "drop"},      {SDL_SCANCODE_Y, "yell"},
                {SDL_SCANCODE_ESCAPE, "pause"}, {SDL_SCANCODE_3, "weapon3"}, {SDL_SCANCODE_9, "weapon9"},
+               {SDL_SCANCODE_0, "holster"},
                {SDL_SCANCODE_J, "achievements"}, {SDL_SCANCODE_F, "superHit"}};
   for (const auto& c : cases) {
     devices.Handle(KeyEvent(c.key, true));

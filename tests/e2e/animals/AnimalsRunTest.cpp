@@ -30,7 +30,7 @@ TEST(AnimalsRunTest, FedWithWhatThePlayerPicksUpTheCatAndTheDogsAreCalmedOnce) {
   EXPECT_EQ(run.DumpAt("@/Floor1/Cat:Cat.haveFish", 4.5), true);
   EXPECT_EQ(run.DumpAt(At(WEAPONS, "/WeaponPivot/Fish:KitWeapon.haveWeapon"), 4.5), false) << "handed over";
   EXPECT_EQ(run.DumpAt(CALMED, 4.5), 1);
-  EXPECT_EQ(run.DumpAt("@/HUD/Neighbors:Text.text", 4.5), "1/12 neighbors are calmed down");
+  EXPECT_EQ(run.DumpAt("@/HUD/Neighbors:Text.text", 4.5), "1/3 neighbors are calmed down");
   EXPECT_EQ(run.DumpAt("@/HUD/AchPopup.active", 4.5), true) << "the cat's icon pops up";
 
   EXPECT_EQ(run.DumpAt(At(WEAPONS, ":PlayerWeapons.currentWeapon"), 6.5), 12) << "the sausage in hand";
