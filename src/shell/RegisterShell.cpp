@@ -19,6 +19,12 @@ void RegisterShell(Registry& registry) {
   HUSH_ADD(registry, AudioTimeScale);
   HUSH_ADD(registry, MenuNavigator);
   HUSH_ADD(registry, DeathScreen);
+  HUSH_ADD(registry, RateGameTime);
+  HUSH_ADD_RESET(registry, RateGameTime);
+  HUSH_ADD(registry, ButtomScale);
+  HUSH_ADD(registry, Presentation);
+  HUSH_ADD(registry, Rotatefan);
+  HUSH_ADD(registry, Projectile);
 }
 
 }  // namespace hush

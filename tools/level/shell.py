@@ -28,7 +28,30 @@ def shell():
         # Entering the building applies the graphics settings stored by the menu.
         component("settings", changeQuality=True, changeAntialiasing=True),
         component("DeathScreen", screen=ref("DeathScreen"), scoreTxt=ref("DeathScreen/FinalScore", "Text")),
+        # Due five minutes into the game; the stairs' floor triggers ask for it.
+        component("RateGameTime", timer=300, ratePause=ref("RatePanel"), thanksPanel=ref("ThanksPanel")),
     ])
+
+
+def panel(name, message, buttons):
+    """A small card in the middle of the screen over the running game."""
+    return obj(name, active=False, components=[component("Canvas", sortingOrder=9), component("MenuNavigator")],
+               children=[ui("Card", size=(640, 300), components=[image((0.05, 0.05, 0.12, 0.95))]),
+                         ui("Message", pos=(0, 60), size=(600, 100), components=[text(message, 32, PALE)]),
+                         *buttons])
+
+
+def rating_panels():
+    hub, rate = ref("Shell", "Utils"), ref("Shell", "RateGameTime")
+    close = lambda name: call(ref(name), "SetActive", False)  # noqa: E731
+    return [
+        panel("RatePanel", "Enjoying the quiet?\nPlease rate the game.", [
+            button("RateNow", "Rate", (-150, -70), [call(hub, "RateAppGP"), call(rate, "ClickOnLink"),
+                                                   close("RatePanel")], size=(260, 56)),
+            button("Later", "Later", (150, -70), [close("RatePanel")], size=(260, 56))]),
+        panel("ThanksPanel", "Thank you!", [button("Close", "Close", (0, -70), [close("ThanksPanel")],
+                                                   size=(260, 56))]),
+    ]
 
 
 def end_screen():
@@ -46,4 +69,4 @@ def death_screen():
 
 
 def objects(layout):
-    return [shell(), end_screen(), death_screen()]
+    return [shell(), end_screen(), death_screen(), *rating_panels()]
