@@ -59,7 +59,8 @@ void CaptionOverlay::Draw(ImDrawList& draw, const std::vector<Caption>& captions
   const float size = TEXT_SIZE * scale, pad = PAD * scale, marker = MARKER * scale, bar = BAR_WIDTH * scale;
   const float row = size + pad * 2;
   const int lines = std::min<int>(MAX_LINES, static_cast<int>(captions.size()));
-  float y = screenHeight * 0.78f - row * lines;
+  // Growing upwards from just below the middle: clear of the crosshair, the floor ahead and the touch controls.
+  float y = screenHeight * 0.70f - (row + GAP * scale) * lines;
   for (int i = 0; i < lines; ++i, y += row + GAP * scale) {
     const Caption& c = captions[i];
     const ImVec2 text = face->CalcTextSizeA(size, 1e9f, 0, c.text.c_str());
