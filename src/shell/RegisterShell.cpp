@@ -5,7 +5,26 @@
 
 namespace hush {
 
-void RegisterShell([[maybe_unused]] Registry& registry) {
+void RegisterShell(Registry& registry) {
+  HUSH_ADD(registry, SceneLoader);
+  HUSH_ADD_RESET(registry, SceneLoader);
+  HUSH_ADD(registry, SplatchScreen);
+  HUSH_ADD(registry, ScreenFader);
+  HUSH_ADD(registry, Utils);
+  HUSH_ADD(registry, AmazonSwitcher);
+  HUSH_ADD(registry, IOSSwitcher);
+  HUSH_ADD(registry, MarketSwitcher);
+  HUSH_ADD(registry, settings);
+  HUSH_ADD(registry, Version);
+  HUSH_ADD(registry, AudioTimeScale);
+  HUSH_ADD(registry, MenuNavigator);
+  HUSH_ADD(registry, DeathScreen);
+  HUSH_ADD(registry, RateGameTime);
+  HUSH_ADD_RESET(registry, RateGameTime);
+  HUSH_ADD(registry, ButtomScale);
+  HUSH_ADD(registry, Presentation);
+  HUSH_ADD(registry, Rotatefan);
+  HUSH_ADD(registry, Projectile);
 }
 
 }  // namespace hush

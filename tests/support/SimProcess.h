@@ -35,19 +35,24 @@ inline std::filesystem::path SourceDir() {
   return env && *env ? std::filesystem::path(env) : std::filesystem::path(HUSH_SOURCE_DIR_DEFAULT);
 }
 
+// Runs a shell command line; its standard output and exit status (-1 when it did not exit).
+inline int RunCommand(const std::string& command, std::string& output) {
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return -1;
+  std::array<char, 4096> buffer;
+  size_t n;
+  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) output.append(buffer.data(), n);
+  const int status = pclose(pipe);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 // Arguments are passed quoted, one each; standard error is dropped.
 inline SimRun RunSim(const std::vector<std::string>& args) {
   std::string command = std::string("'") + HUSH_SIM_PATH + "'";
   for (const std::string& a : args) command += " '" + a + "'";
   command += " 2>/dev/null";
   SimRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  std::array<char, 4096> buffer;
-  size_t n;
-  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.output.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.exitCode = RunCommand(command, run.output);
   run.trace = ParseTrace(run.output);
   return run;
 }

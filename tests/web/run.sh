@@ -19,4 +19,4 @@ address=$(head -1 "$log")
 mkdir -p build/web/shots
 # Node before 22 gives pages' WebSocket only behind a flag.
 flag=$(node --experimental-websocket -e "" 2>/dev/null && echo --experimental-websocket || true)
-node $flag tests/web/play_in_browser.mjs "$address?script=walk.json&seed=1" build/web/shots
+node $flag tests/web/play_in_browser.mjs "$address?script=walk.json&seed=1&scene=game" build/web/shots

@@ -128,8 +128,9 @@ def roof():
 
 
 def sun():
+    """It is night: the one directional light is a faint cold moon."""
     return obj("Sun", (0, 30, 0), rot=(50, -30, 0),
-               components=[component("Light", type=0, color=[1.0, 0.95, 0.85, 1], intensity=1.0)])
+               components=[component("Light", type=0, color=[0.55, 0.62, 0.85, 1], intensity=0.45)])
 
 
 def objects(layout):
@@ -141,7 +142,7 @@ def player():
     """The first-person rig: walker on a capsule, camera pivot at eye height,
     the camera with ears and the use action (weapons.py puts the hands under it)."""
     camera = obj("MainCamera", tag="MainCamera", components=[
-        component("Camera", fieldOfView=70, nearClipPlane=0.05, farClipPlane=80, clearColor=[0.05, 0.05, 0.1, 1]),
+        component("Camera", fieldOfView=70, nearClipPlane=0.05, farClipPlane=80, clearColor=[0.02, 0.025, 0.05, 1]),
         component("AudioListener"),
         component("PlayerUse", reach=2.5, useMarker=ref("HUD/Crosshair/Use", "Image"),
                   ladderMarker=ref("HUD/Crosshair/Ladder", "Image"),

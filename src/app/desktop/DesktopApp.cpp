@@ -13,7 +13,7 @@
 #include <iostream>
 #include <numeric>
 
-#include "app/desktop/BuildList.h"
+#include "app/common/BuildList.h"
 #include "app/desktop/DesktopWindow.h"
 #include "app/desktop/DeviceInput.h"
 #include "app/desktop/FramePacer.h"
@@ -34,6 +34,8 @@
 #include "platform/services/Log.h"
 #include "platform/services/PrefStore.h"
 #include "platform/services/Random.h"
+#include "platform/services/Application.h"
+#include "shell/SceneLoader.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/UISystem.h"
 #include "weapons/circle.h"
@@ -184,6 +186,7 @@ bool DesktopApp::Tick() {
   if (!_pause.paused()) _input->Update(dt);
   _engine->Frame(dt);
   if (_script) _script->RunDueSteps();
+  if (Application::quitRequested()) _quit = true;  // a menu's Quit button
   _touch.Refresh(_pause.paused());
   FollowWeaponWheel();
   SyncMouseCapture();
@@ -306,12 +309,14 @@ void DesktopApp::Draw() {
 
 void DesktopApp::DrawMenu() {
   if (!_menu.isOpen()) return;
-  const char* quit = BuildList::Has(_buildList, "menu") ? "Quit to menu" : "Quit game";
-  const PauseMenu::Choice choice = _menu.Draw(static_cast<float>(Screen::width()),
-                                              static_cast<float>(Screen::height()), quit, _imgui->fonts().menu);
+  const bool inMenu = _engine->activeScene().name() == "menu";
+  const PauseMenu::Choice choice =
+      _menu.Draw(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()),
+                 BuildList::Has(_buildList, "menu") && !inMenu, _imgui->fonts().menu);
   if (_menu.TakeSettingsChange()) _menu.settings().Apply(*_engine);
   if (choice == PauseMenu::Choice::Resume) ClosePauseMenu();
   if (choice == PauseMenu::Choice::QuitToMenu) QuitToMenu();
+  if (choice == PauseMenu::Choice::QuitGame) _quit = true;
 }
 
 // The game below the page stops and hears nothing while it shows (held keys
@@ -343,9 +348,10 @@ void DesktopApp::ClosePauseMenu() {
   _pause.Resume();
 }
 
+// Through the loading scene, which also starts time again.
 void DesktopApp::QuitToMenu() {
   ClosePauseMenu();
-  if (BuildList::Has(_buildList, "menu")) _engine->sceneManager().LoadScene("menu");
+  if (BuildList::Has(_buildList, "menu")) SceneLoader::LoadScene("menu");
   else _quit = true;
 }
 

@@ -47,6 +47,7 @@ bool DesktopOptions::Parse(const std::vector<std::string>& args, DesktopOptions&
     bool ok = true;
     if (arg == "--help" || arg == "-h") out.help = true;
     else if (arg == "--version") out.version = true;
+    else if (arg == "--trace") out.trace = true;
     else if (arg == "--fullscreen") out.fullscreen = true;
     else if (arg == "--touch") out.touch = true;
     else if (arg == "--scene") ok = r.Value(arg, out.scene);
@@ -82,7 +83,7 @@ const char* DesktopOptions::Usage() {
 
 usage: hush [--scene FILE] [--data-dir DIR] [--assets DIR] [--seed S] [--fullscreen] [--width W --height H]
             [--screenshot-at T FILE] [--bench-frames N] [--script FILE] [--touch] [--ads-fault LIST]
-            [--version] [--help]
+            [--trace] [--version] [--help]
 
   --scene FILE            the scene to start in (default: assets/scenes/game.json)
   --data-dir DIR          where settings and scores are kept (default: $XDG_DATA_HOME/hush)
@@ -101,9 +102,11 @@ usage: hush [--scene FILE] [--data-dir DIR] [--assets DIR] [--seed S] [--fullscr
                           (Tab switches while playing)
   --ads-fault LIST        what the simulated advertising SDK gets wrong: init, load, show, skip, slow
                           (comma-separated)
+  --trace                 without a display, prints the headless demo's JSON-lines trace (as
+                          hush-sim does) instead of its readable account
   --version               prints "hush VERSION" and exits
 
-Without a display hush says so and runs the headless demo instead.
+Without a display hush says so, runs the headless demo instead and tells what it played.
 )";
 }
 

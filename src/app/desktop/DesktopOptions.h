@@ -1,7 +1,7 @@
 #pragma once
 // DesktopOptions: the windowed game's command line.
 //   hush [--scene FILE] [--data-dir DIR] [--assets DIR] [--seed S] [--fullscreen] [--width W --height H]
-//        [--screenshot-at T FILE] [--bench-frames N] [--script FILE] [--touch] [--ads-fault LIST] [--version] [--help]
+//        [--screenshot-at T FILE] [--bench-frames N] [--script FILE] [--touch] [--ads-fault LIST] [--trace] [--version] [--help]
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -30,6 +30,7 @@ struct DesktopOptions {
   VantorFaults adsFaults;  // what the simulated advertising SDK gets wrong
   bool help = false;
   bool version = false;
+  bool trace = false;  // the headless demo prints the runner's JSON lines, not its account
 
   // False, with `error` set, on a command line that cannot run.
   static bool Parse(const std::vector<std::string>& args, DesktopOptions& out, std::string& error);

@@ -57,6 +57,30 @@ const char* DeviceInput::ActionForKey(SDL_Scancode key) {
   }
 }
 
+// Menus are walked with the arrows and Enter, besides whatever else the keys do.
+const char* DeviceInput::UiActionForKey(SDL_Scancode key) {
+  switch (key) {
+    case SDL_SCANCODE_UP: return Input::UI_UP;
+    case SDL_SCANCODE_DOWN: return Input::UI_DOWN;
+    case SDL_SCANCODE_LEFT: return Input::UI_LEFT;
+    case SDL_SCANCODE_RIGHT: return Input::UI_RIGHT;
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER: return Input::UI_SUBMIT;
+    default: return nullptr;
+  }
+}
+
+const char* DeviceInput::UiActionForButton(SDL_GameControllerButton button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return Input::UI_UP;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return Input::UI_DOWN;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return Input::UI_LEFT;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return Input::UI_RIGHT;
+    case SDL_CONTROLLER_BUTTON_A: return Input::UI_SUBMIT;
+    default: return nullptr;
+  }
+}
+
 Vector2 DeviceInput::MoveForKeys(const std::set<SDL_Scancode>& held) {
   auto any = [&](SDL_Scancode a, SDL_Scancode b) { return held.count(a) || held.count(b); };
   Vector2 move;
@@ -150,6 +174,7 @@ void DeviceInput::Key(const SDL_KeyboardEvent& key, bool down) {
   const SDL_Scancode code = key.keysym.scancode;
   if (down) _keys.insert(code);
   else _keys.erase(code);
+  if (const char* ui = UiActionForKey(code)) Hold(ui, down, InputSystem::DEVICE);
   const char* action = ActionForKey(code);
   if (!action) return;
   // Two keys may hold one action (both shifts): it lasts while either is down.
@@ -206,6 +231,7 @@ void DeviceInput::Finger(const SDL_TouchFingerEvent& finger) {
 void DeviceInput::PadButton(const SDL_ControllerButtonEvent& button, bool down) {
   const auto which = static_cast<SDL_GameControllerButton>(button.button);
   if (const char* action = ActionForButton(which)) Hold(action, down, _padHolder);
+  if (const char* ui = UiActionForButton(which)) Hold(ui, down, _padHolder);
   if (down && which == SDL_CONTROLLER_BUTTON_START) _pauseRequested = true;
 }
 

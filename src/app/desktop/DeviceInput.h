@@ -65,6 +65,9 @@ public:
   // The move axis the held keys ask for (x right, y forward).
   static Vector2 MoveForKeys(const std::set<SDL_Scancode>& held);
   static const char* ActionForButton(SDL_GameControllerButton button);
+  // The menu's own actions (Input::UI_*), held beside the game's.
+  static const char* UiActionForKey(SDL_Scancode key);
+  static const char* UiActionForButton(SDL_GameControllerButton button);
 
 private:
   struct PadCloser {

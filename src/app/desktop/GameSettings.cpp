@@ -6,6 +6,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/kit/PlayerCamera.h"
 #include "platform/math/Mathf.h"
+#include "shell/settings.h"
 
 namespace hush {
 namespace {
@@ -36,6 +37,8 @@ GameSettings GameSettings::Load(const PrefStore& prefs, const PlayerCamera* play
   s.masterVolume = ReadNumber(prefs, MASTER_KEY, s.masterVolume);
   s.musicVolume = ReadNumber(prefs, MUSIC_KEY, s.musicVolume);
   s.effectsVolume = ReadNumber(prefs, EFFECTS_KEY, s.effectsVolume);
+  s.quality = settings::StoredQuality(prefs);
+  s.antialiasing = settings::StoredAntialiasing(prefs);
   return s.Clamped();
 }
 
@@ -46,6 +49,8 @@ GameSettings GameSettings::Clamped() const {
   s.masterVolume = Mathf::Clamp01(s.masterVolume);
   s.musicVolume = Mathf::Clamp01(s.musicVolume);
   s.effectsVolume = Mathf::Clamp01(s.effectsVolume);
+  s.quality = Mathf::Clamp(s.quality, 0, 2);
+  s.antialiasing = Mathf::Clamp(s.antialiasing, 0, 1);
   return s;
 }
 
@@ -56,6 +61,7 @@ void GameSettings::Save(PrefStore& prefs) const {
   prefs.SetFloat(MASTER_KEY, masterVolume);
   prefs.SetFloat(MUSIC_KEY, musicVolume);
   prefs.SetFloat(EFFECTS_KEY, effectsVolume);
+  settings::Store(prefs, antialiasing, quality);
 }
 
 void GameSettings::Apply(Engine& engine) const {
@@ -68,6 +74,8 @@ void GameSettings::Apply(Engine& engine) const {
   audio.SetGroupVolume("Master", masterVolume);
   audio.SetGroupVolume("Music", musicVolume);
   audio.SetGroupVolume("Effects", effectsVolume);
+  settings::ApplyQuality(quality);
+  settings::ApplyAntialiasing(antialiasing);
 }
 
 }  // namespace hush

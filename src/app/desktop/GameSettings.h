@@ -1,9 +1,10 @@
 #pragma once
 // GameSettings: what the pause menu lets the player change, kept in the
 // PrefStore under the keys the game reads ("MouseSensitivity", "InvertY",
-// "FieldOfView", "MasterVolume", "MusicVolume", "EffectsVolume"). Apply puts
-// them into the running game: every player camera's look and view, and the
-// audio system's group volumes.
+// "FieldOfView", "MasterVolume", "MusicVolume", "EffectsVolume", and the
+// graphics screen's "Quality" and "Antialiasing"). Apply puts them into the
+// running game: every player camera's look and view, the audio system's
+// group volumes and the renderer's quality and multisampling.
 #include "platform/services/PrefStore.h"
 
 namespace hush {
@@ -21,6 +22,8 @@ struct GameSettings {
   float masterVolume = 1;
   float musicVolume = 1;
   float effectsVolume = 1;
+  int quality = 0;       // 0 the richest .. 2 the cheapest, as the graphics screen stores it
+  int antialiasing = 0;  // 0 or 1
 
   // The stored values, each kept within its range. Keys never stored take
   // the player camera's current look and view when one is given, else defaults.

@@ -1,6 +1,7 @@
 #pragma once
-// HeadlessDemo: what hush does without a display: the sample scene with its
-// scenario through the headless runner, its trace on `out`.
+// HeadlessDemo: what hush does without a display: the building with its demo
+// scenario through the headless runner, told on `out` as a readable account
+// (DemoAccount), or as the runner's JSON-lines trace with --trace.
 #include <ostream>
 
 namespace hush {

@@ -30,7 +30,7 @@ void PauseMenu::Open(const GameSettings& current) {
 
 bool PauseMenu::TakeSettingsChange() { return std::exchange(_changed, false); }
 
-PauseMenu::Choice PauseMenu::Draw(float screenWidth, float screenHeight, const char* quitLabel, ImFont* font) {
+PauseMenu::Choice PauseMenu::Draw(float screenWidth, float screenHeight, bool hasMainMenu, ImFont* font) {
   if (!_open) return Choice::None;
   Choice choice = Choice::None;
   if (font) ImGui::PushFont(font);
@@ -49,7 +49,8 @@ PauseMenu::Choice PauseMenu::Draw(float screenWidth, float screenHeight, const c
     } else {
       if (WideButton("Resume")) choice = Choice::Resume;
       if (WideButton("Settings")) _showSettings = true;
-      if (WideButton(quitLabel)) choice = Choice::QuitToMenu;
+      if (hasMainMenu && WideButton("Quit to menu")) choice = Choice::QuitToMenu;
+      if (WideButton("Quit game")) choice = Choice::QuitGame;
     }
   }
   ImGui::End();
@@ -72,6 +73,16 @@ void PauseMenu::DrawSettings() {
   changed |= Percent("Master volume", _settings.masterVolume);
   changed |= Percent("Music volume", _settings.musicVolume);
   changed |= Percent("Effects volume", _settings.effectsVolume);
+  ImGui::Separator();
+  ImGui::TextUnformatted("Graphics");
+  // The stored quality runs from 0, the richest, to 2, the cheapest.
+  static constexpr const char* QUALITY_NAMES[] = {"High", "Medium", "Low"};
+  changed |= ImGui::SliderInt("Quality", &_settings.quality, 0, 2, QUALITY_NAMES[_settings.Clamped().quality]);
+  bool antialiasing = _settings.antialiasing != 0;
+  if (ImGui::Checkbox("Anti-aliasing", &antialiasing)) {
+    _settings.antialiasing = antialiasing ? 1 : 0;
+    changed = true;
+  }
   ImGui::PopItemWidth();
   if (changed) {
     _settings = _settings.Clamped();

@@ -1,8 +1,9 @@
 #pragma once
 // PauseMenu: the menu over the paused game, drawn with Dear ImGui widgets:
 // Resume, Settings (mouse sensitivity, invert Y, field of view, master,
-// music and effects volume) and Quit to menu. Settings take effect while the
-// sliders move; the caller applies and saves them.
+// music and effects volume, graphics quality and anti-aliasing), Quit to
+// menu and Quit game. Settings take effect while the sliders move; the
+// caller applies and saves them.
 #include "app/desktop/GameSettings.h"
 
 struct ImFont;
@@ -11,15 +12,15 @@ namespace hush {
 
 class PauseMenu {
 public:
-  enum class Choice { None, Resume, QuitToMenu };
+  enum class Choice { None, Resume, QuitToMenu, QuitGame };
 
   void Open(const GameSettings& current);
   void Close() { _open = false; }
   bool isOpen() const { return _open; }
 
   // Draws the menu in the current ImGui frame; what the player chose this frame.
-  // `quitLabel` names where quitting leads ("Quit to menu", "Quit game").
-  Choice Draw(float screenWidth, float screenHeight, const char* quitLabel, ImFont* font);
+  // Without a main menu to go back to, only "Quit game" is offered.
+  Choice Draw(float screenWidth, float screenHeight, bool hasMainMenu, ImFont* font);
 
   const GameSettings& settings() const { return _settings; }
   // True once after a setting changed.

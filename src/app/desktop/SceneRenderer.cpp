@@ -5,15 +5,18 @@
 #include "platform/engine/GameObject.h"
 #include "platform/math/Matrix4x4.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderRegistry.h"
 
 namespace hush {
 namespace {
 
-// Lighting is worked out per vertex: one directional light on flat greybox
-// faces gives the same colour at every pixel, and the pixel work is what a
-// software renderer pays for. Fog uses the view depth, which interpolates exactly.
+// The moon and the ambient are worked out per vertex: one directional light on
+// flat greybox faces gives the same colour at every pixel, and the pixel work
+// is what a software renderer pays for. Lamps are worked out per pixel, since a
+// wall is one big box whose corners say nothing about a lamp in its middle;
+// their loop stops at the frame's count. Fog uses the view depth, which
+// interpolates exactly.
 const char* VERTEX_SHADER = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -29,6 +32,8 @@ uniform vec3 uToLight;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 out vec3 vLight;
+out vec3 vWorld;
+out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 out float vDepth;
@@ -37,13 +42,13 @@ void main() {
   // A bent leaf curls away from its hinge edge (x = -0.5) as the weight grows.
   float along = p.x + 0.5;
   p.z += uBend * along * along;
-  vec4 view = uView * (uModel * vec4(p, 1.0));
+  vec4 world = uModel * vec4(p, 1.0);
+  vec4 view = uView * world;
+  vWorld = world.xyz;
+  vNormal = normalize(uNormalMatrix * aNormal);
   vDepth = view.z;
   vLight = vec3(1.0);
-  if (uLit != 0) {
-    float diffuse = max(dot(normalize(uNormalMatrix * aNormal), uToLight), 0.0);
-    vLight = uAmbient + uLightColor * diffuse;
-  }
+  if (uLit != 0) vLight = uAmbient + uLightColor * max(dot(vNormal, uToLight), 0.0);
   vUv = aUv;
   vColor = aColor;
   gl_Position = uProjection * view;
@@ -51,7 +56,10 @@ void main() {
 )";
 
 const char* FRAGMENT_SHADER = R"(
+#define MAX_POINT 6
 in vec3 vLight;
+in vec3 vWorld;
+in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 in float vDepth;
@@ -63,11 +71,31 @@ uniform vec2 uUvScale;
 uniform vec2 uUvOffset;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
+uniform int uLit;
+uniform int uPointCount;
+uniform vec4 uPointPosition[MAX_POINT];  // w: one over the range squared
+uniform vec3 uPointColor[MAX_POINT];
 out vec4 fragColor;
+// Each lamp fades smoothly to nothing at its range, so switching lamps in and
+// out of the frame's few never pops.
+vec3 Lamps() {
+  vec3 sum = vec3(0.0);
+  vec3 n = normalize(vNormal);
+  for (int i = 0; i < MAX_POINT; ++i) {
+    if (i >= uPointCount) break;
+    vec3 d = uPointPosition[i].xyz - vWorld;
+    float d2 = dot(d, d);
+    float fade = clamp(1.0 - d2 * uPointPosition[i].w, 0.0, 1.0);
+    sum += uPointColor[i] * (fade * fade * max(dot(n, d * inversesqrt(max(d2, 1e-4))), 0.0));
+  }
+  return sum;
+}
 void main() {
   vec4 base = uColor * vColor;
   if (uTextured != 0) base *= texture(uTexture, vUv * uUvScale + uUvOffset);
-  vec3 rgb = base.rgb * vLight + uEmission;
+  vec3 light = vLight;
+  if (uLit != 0) light += Lamps();
+  vec3 rgb = base.rgb * light + uEmission;
   float fog = clamp((uFogRange.y - vDepth) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
   fragColor = vec4(mix(uFogColor, rgb, fog), base.a);
 }
@@ -83,11 +111,8 @@ void NormalMatrix(const Matrix4x4& model, float out[9]) {
     for (int row = 0; row < 3; ++row) out[col * 3 + row] = n(row, col);
 }
 
-const Light* DirectionalLight() {
-  for (const Light* light : RenderRegistry::lights())
-    if (light->type == LightType::Directional && light->isActiveAndEnabled()) return light;
-  return nullptr;
-}
+static_assert(LightSet::MAX_POINT == 6, "the fragment shader's MAX_POINT");
+constexpr uint32_t ALL_LAMPS = (1u << LightSet::MAX_POINT) - 1;
 
 }  // namespace
 
@@ -116,7 +141,8 @@ void SceneRenderer::Render(int drawableWidth, int drawableHeight) {
   glViewport(0, 0, drawableWidth, drawableHeight);
   std::vector<const Camera*> cameras(RenderRegistry::cameras().begin(), RenderRegistry::cameras().end());
   std::erase_if(cameras, [](const Camera* c) { return !c->isActiveAndEnabled(); });
-  std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  std::stable_sort(cameras.begin(), cameras.end(),
+                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   if (cameras.empty()) {
     glClearColor(NO_CAMERA_COLOR.r, NO_CAMERA_COLOR.g, NO_CAMERA_COLOR.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -160,19 +186,43 @@ void SceneRenderer::Render(int drawableWidth, int drawableHeight) {
 void SceneRenderer::SetFrameUniforms(const Camera& camera) {
   _program.Set("uView", camera.worldToCameraMatrix());
   _program.Set("uProjection", camera.projectionMatrix());
-  Vector3 toLight = Vector3{0.3f, 1, -0.4f}.Normalized();
-  Color light{0.5f, 0.5f, 0.5f, 1};
-  if (const Light* sun = DirectionalLight()) {
-    toLight = -sun->transform().forward();
-    light = sun->color * sun->intensity;
-  }
+  _lights.Build(camera);
+  const Vector3 toLight = _lights.toSun();
+  const Color light = _lights.sun();
   _program.Set("uToLight", toLight.x, toLight.y, toLight.z);
   _program.Set("uLightColor", light.r, light.g, light.b);
   _program.Set("uAmbient", AMBIENT.r, AMBIENT.g, AMBIENT.b);
+  _lampMask = ~0u;
+  SetPointLights(0);
   const Color fog = camera.clearColor;
   _program.Set("uFogColor", fog.r, fog.g, fog.b);
-  _program.Set("uFogRange", camera.farClipPlane * FOG_START, camera.farClipPlane);
+  _program.Set("uFogRange", camera.farClipPlane * FOG_START, camera.farClipPlane * FOG_END);
   glVertexAttrib4f(3, 1, 1, 1, 1);
+}
+
+// The lamps of `mask`, uploaded only when they differ from the last draw's.
+void SceneRenderer::SetPointLights(uint32_t mask) {
+  if (mask == _lampMask) return;
+  _lampMask = mask;
+  float positions[4 * LightSet::MAX_POINT] = {}, colors[3 * LightSet::MAX_POINT] = {};
+  const auto& all = _lights.points();
+  int count = 0;
+  for (size_t i = 0; i < all.size(); ++i) {
+    if (!(mask & (1u << i))) continue;
+    const PointLight& p = all[i];
+    const int at = count++;
+    positions[4 * at] = p.position.x;
+    positions[4 * at + 1] = p.position.y;
+    positions[4 * at + 2] = p.position.z;
+    positions[4 * at + 3] = 1 / (p.range * p.range);
+    colors[3 * at] = p.color.r;
+    colors[3 * at + 1] = p.color.g;
+    colors[3 * at + 2] = p.color.b;
+  }
+  _program.Set("uPointCount", count);
+  if (count == 0) return;
+  glUniform4fv(_program.Location("uPointPosition"), count, positions);
+  glUniform3fv(_program.Location("uPointColor"), count, colors);
 }
 
 void SceneRenderer::Draw(const DrawCommand& command) {
@@ -186,6 +236,7 @@ void SceneRenderer::Draw(const DrawCommand& command) {
   _program.Set("uColor", m.color.r, m.color.g, m.color.b, m.color.a);
   _program.Set("uEmission", m.emission.r, m.emission.g, m.emission.b);
   _program.Set("uLit", 1);
+  SetPointLights(command.source ? _lights.Reaching(command.source->bounds()) : ALL_LAMPS);
   const GLuint texture = _textures.Get(m.texture);
   _program.Set("uTextured", texture ? 1 : 0);
   if (texture) {

@@ -3,8 +3,8 @@
 // camera, lowest depth first, draws its DrawQueue: the first clears to its
 // colour, later ones only clear depth, so an overlay camera draws on top.
 // One program lights everything: one directional light (the first live one;
-// a soft default without any), an ambient term and linear fog into the
-// camera's clear colour towards its far plane. Materials give colour, an
+// a soft default without any), an ambient term, the few nearest point lights
+// in view (LightSet) and linear fog into the camera's clear colour. Materials give colour, an
 // optional texture with scale and scrolling offset, and emission.
 #include <epoxy/gl.h>
 
@@ -13,6 +13,7 @@
 
 #include "app/desktop/DrawQueue.h"
 #include "app/desktop/GpuMeshCache.h"
+#include "app/desktop/LightSet.h"
 #include "app/desktop/ShaderProgram.h"
 #include "app/desktop/TextureCache.h"
 #include "platform/math/Color.h"
@@ -22,9 +23,11 @@ namespace hush {
 class Camera;
 
 class SceneRenderer {
-public:
-  static constexpr Color AMBIENT{0.34f, 0.35f, 0.42f, 1};
-  static constexpr float FOG_START = 0.35f;  // of the far plane
+ public:
+  // Night: a dim cool ambient, and fog that swallows the far end of a corridor.
+  static constexpr Color AMBIENT{0.18f, 0.19f, 0.26f, 1};
+  static constexpr float FOG_START = 0.1f;  // of the far plane
+  static constexpr float FOG_END = 0.5f;
   static constexpr Color NO_CAMERA_COLOR{0.08f, 0.08f, 0.1f, 1};
 
   SceneRenderer() = default;
@@ -39,8 +42,9 @@ public:
   TextureCache& textures() { return _textures; }
   int drawCalls() const { return _drawCalls; }
 
-private:
+ private:
   void SetFrameUniforms(const Camera& camera);
+  void SetPointLights(uint32_t mask);
   void Draw(const DrawCommand& command);
   void DrawParticles(const Camera& camera, const std::vector<ParticleQuad>& particles);
 
@@ -48,6 +52,8 @@ private:
   GpuMeshCache _meshes;
   TextureCache _textures;
   DrawQueue _queue;
+  LightSet _lights;
+  uint32_t _lampMask = 0;
   GLuint _particleVao = 0, _particleVbo = 0;
   std::vector<float> _particleVertices;
   int _drawCalls = 0;

@@ -6,6 +6,8 @@ Module.arguments = Module.arguments || [];
   var params = new URLSearchParams(location.search);
   if (params.has("script")) Module.arguments.push("--script", "/tmp/script.json");
   if (params.has("seed")) Module.arguments.push("--seed", params.get("seed"));
+  // The game opens on its splash; a test may start straight in a scene (?scene=game).
+  if (/^[a-z_]+$/.test(params.get("scene") || "")) Module.arguments.push("--scene", "/assets/scenes/" + params.get("scene") + ".json");
   if (params.get("touch") !== "0") Module.arguments.push("--touch");
 })();
 Module.preRun = Module.preRun || [];

@@ -11,7 +11,7 @@
 namespace hush {
 
 class Assets {
-public:
+ public:
   static std::filesystem::path Root();
   // `relative` below the root; an absolute path is kept as it is.
   static std::filesystem::path Resolve(const std::string& relative);

@@ -30,6 +30,12 @@ public:
   static constexpr const char* MOVE_BACK = "moveBack";
   static constexpr const char* MOVE_LEFT = "moveLeft";
   static constexpr const char* MOVE_RIGHT = "moveRight";
+  // Walking a menu: arrows or the D-pad, and Enter or the pad's A.
+  static constexpr const char* UI_UP = "uiUp";
+  static constexpr const char* UI_DOWN = "uiDown";
+  static constexpr const char* UI_LEFT = "uiLeft";
+  static constexpr const char* UI_RIGHT = "uiRight";
+  static constexpr const char* UI_SUBMIT = "uiSubmit";
 
   // --- actions -----------------------------------------------------------------------
   static bool GetAction(std::string_view name);      // held this frame

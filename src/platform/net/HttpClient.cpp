@@ -39,10 +39,12 @@ long TimeoutMs(float seconds) {
   return std::max(1L, std::lround(static_cast<double>(seconds) * 1000.0));
 }
 
-void Configure(CURL* curl, const HttpRequest& request, long timeoutMs, Transfer& transfer, char* errorBuffer) {
+void Configure(CURL* curl, const HttpRequest& request, long timeoutMs, long connectMs, Transfer& transfer,
+               char* errorBuffer) {
   curl_easy_setopt(curl, CURLOPT_URL, request.url().c_str());
   curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
   curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
+  if (connectMs > 0) curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, connectMs);
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // no SIGALRM for timeouts: we are not the main thread
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
@@ -59,7 +61,7 @@ std::string DescribeFailure(CURLcode code, const char* errorBuffer, const Transf
   return curl_easy_strerror(code);
 }
 
-void Perform(const std::shared_ptr<HttpRequest>& request, long timeoutMs) {
+void Perform(const std::shared_ptr<HttpRequest>& request, long timeoutMs, long connectMs) {
   CURL* curl = curl_easy_init();
   if (curl == nullptr) {
     request->Finish(0, {}, "could not start an HTTP transfer");
@@ -67,7 +69,7 @@ void Perform(const std::shared_ptr<HttpRequest>& request, long timeoutMs) {
   }
   Transfer transfer;
   char errorBuffer[CURL_ERROR_SIZE] = {};
-  Configure(curl, *request, timeoutMs, transfer, errorBuffer);
+  Configure(curl, *request, timeoutMs, connectMs, transfer, errorBuffer);
   const CURLcode code = curl_easy_perform(curl);
   long status = 0;
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
@@ -83,13 +85,14 @@ void Perform(const std::shared_ptr<HttpRequest>& request, long timeoutMs) {
 
 }  // namespace
 
-std::shared_ptr<HttpRequest> HttpClient::Get(std::string url, float timeoutSeconds) {
+std::shared_ptr<HttpRequest> HttpClient::Get(std::string url, float timeoutSeconds, float connectTimeoutSeconds) {
   InitCurlOnce();
   auto request = std::make_shared<HttpRequest>(std::move(url));
   // Detached: the thread owns a reference, so the caller may drop the request
   // at any time, and the timeout bounds how long the thread lives.
   try {
-    std::thread(Perform, request, TimeoutMs(timeoutSeconds)).detach();
+    const long connectMs = connectTimeoutSeconds > 0 ? TimeoutMs(connectTimeoutSeconds) : 0;
+    std::thread(Perform, request, TimeoutMs(timeoutSeconds), connectMs).detach();
   } catch (const std::system_error& error) {
     request->Finish(0, {}, std::string("could not start a worker thread: ") + error.what());
   }

@@ -16,8 +16,10 @@ public:
   static constexpr float DEFAULT_TIMEOUT = 10.0f;
 
   // Returns at once; poll IsDone() or co_await the request. A non-positive
-  // timeout means DEFAULT_TIMEOUT.
-  static std::shared_ptr<HttpRequest> Get(std::string url, float timeoutSeconds = DEFAULT_TIMEOUT);
+  // timeout means DEFAULT_TIMEOUT; a positive connect timeout bounds the wait
+  // for the connection alone (a host that never answers the handshake).
+  static std::shared_ptr<HttpRequest> Get(std::string url, float timeoutSeconds = DEFAULT_TIMEOUT,
+                                          float connectTimeoutSeconds = 0);
 };
 
 }  // namespace hush

@@ -34,7 +34,7 @@ bool Selectable::IsInteractable() const {
 Selectable::SelectionState Selectable::currentState() const {
   if (!IsInteractable()) return SelectionState::Disabled;
   if (isPressed() && _pointerInside) return SelectionState::Pressed;
-  if (_pointerInside) return SelectionState::Highlighted;
+  if (_pointerInside || _selected) return SelectionState::Highlighted;
   return SelectionState::Normal;
 }
 

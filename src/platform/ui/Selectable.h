@@ -24,6 +24,8 @@ public:
 
   // --- operations ----------------------------------------------------------------
   void SetInteractable(bool value) { interactable = value; }
+  // Chosen by the keys or the pad: shown as highlighted until unselected.
+  void SetSelected(bool value) { _selected = value; }
   // Does what a click does. False when the control cannot be used now or a
   // click means nothing to it.
   virtual bool Submit() { return false; }
@@ -41,6 +43,7 @@ public:
   Graphic* TargetGraphic() const;
   bool isPointerInside() const { return _pointerInside; }
   bool isPressed() const { return _pressCount > 0; }
+  bool isSelected() const { return _selected; }
 
   // --- scene-set fields ------------------------------------------------------------
   bool interactable = true;
@@ -52,6 +55,7 @@ private:
   friend class UISystem;
   int _pressCount = 0;          // pointers that went down on it and are still down
   bool _pointerInside = false;  // set by UISystem each frame
+  bool _selected = false;
 };
 
 }  // namespace hush

@@ -37,7 +37,8 @@ void Done(emscripten_fetch_t* fetch) {
 
 }  // namespace
 
-std::shared_ptr<HttpRequest> HttpClient::Get(std::string url, float timeoutSeconds) {
+// The browser's fetch has one timeout for the whole request; it bounds the connection too.
+std::shared_ptr<HttpRequest> HttpClient::Get(std::string url, float timeoutSeconds, float /*connectTimeoutSeconds*/) {
   auto request = std::make_shared<HttpRequest>(std::move(url));
   if (!SpeaksHttp(request->url())) {
     request->Finish(0, {}, "only http and https are spoken");

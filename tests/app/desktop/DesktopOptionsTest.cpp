@@ -27,8 +27,11 @@ TEST(DesktopOptions, EveryOptionLandsInItsField) {
   const DesktopOptions o =
       Parsed({"--scene", "assets/scenes/game.json", "--data-dir", "/tmp/d", "--seed", "42", "--fullscreen", "--width",
               "800", "--height", "600", "--screenshot-at", "3.5", "out.png", "--script", "walk.json", "--touch",
-              "--ads-fault", "skip,slow"});
+              "--ads-fault", "skip,slow", "--assets", "/opt/hush/assets", "--trace", "--version"});
   EXPECT_EQ(o.scene, "assets/scenes/game.json");
+  EXPECT_EQ(o.assets, "/opt/hush/assets");
+  EXPECT_TRUE(o.trace);
+  EXPECT_TRUE(o.version);
   EXPECT_EQ(o.dataDir, "/tmp/d");
   EXPECT_EQ(o.seed, 42u);
   EXPECT_TRUE(o.fullscreen);

@@ -217,12 +217,22 @@ TEST_F(DesktopWindowTest, ThePlusButtonOpensTheFullScreenAdvertisement) {
   EXPECT_EQ(image.Count(0, 0, 320, 90, NearWhite), 0) << "the score is hidden under the page";
 }
 
-TEST_F(DesktopWindowTest, WithoutADisplayItSaysSoAndRunsTheHeadlessDemo) {
+TEST_F(DesktopWindowTest, WithoutADisplayItSaysSoAndTellsWhatTheHeadlessDemoPlayed) {
   const HushRun run = Hush("cd " + Quote(SourceDir().string()) + " && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER",
                        {"--data-dir", (folder / "data").string()});
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
   EXPECT_NE(run.err.find("no display"), std::string::npos) << run.err;
+  EXPECT_EQ(run.out.find("{\""), std::string::npos) << "an account, not JSON lines:\n" << run.out;
+  for (const char* told : {"knocked out the brawler", "broke the radio on floor 3", "rode the lift to floor 5",
+                           "noise sources silenced: 2", "final score: "})
+    EXPECT_NE(run.out.find(told), std::string::npos) << told << " in:\n" << run.out;
+}
+
+TEST_F(DesktopWindowTest, TheHeadlessDemosTraceStaysBehindAFlag) {
+  const HushRun run = Hush("cd " + Quote(SourceDir().string()) + " && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER",
+                       {"--trace", "--data-dir", (folder / "data").string()});
+  EXPECT_EQ(run.exitCode, 0);
   const auto trace = ParseTrace(run.out);
   EXPECT_EQ(Lines(trace, "scene", "name", "game").size(), 1u) << run.out;
   EXPECT_FALSE(Lines(trace, "analytics").empty()) << run.out;

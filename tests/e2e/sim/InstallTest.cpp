@@ -2,16 +2,13 @@
 // installed programs started from an unrelated folder, with no hint where the
 // content is. And the version both programs report.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "HushVersion.h"
-#include "support/SimTraceLines.h"
+#include "support/SimProcess.h"
 
 namespace hush {
 namespace {
@@ -25,16 +22,10 @@ struct Output {
 
 // Runs `command` in `folder` with HUSH_ASSETS and the display unset.
 Output Shell(const fs::path& folder, const std::string& command) {
-  const std::string line =
-      "cd '" + folder.string() + "' && env -u HUSH_ASSETS -u DISPLAY -u WAYLAND_DISPLAY " + command + " 2>&1";
   Output run;
-  FILE* pipe = popen(line.c_str(), "r");
-  if (!pipe) return run;
-  std::array<char, 4096> buffer;
-  size_t n;
-  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.output.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.exitCode = RunCommand(
+      "cd '" + folder.string() + "' && env -u HUSH_ASSETS -u DISPLAY -u WAYLAND_DISPLAY " + command + " 2>&1",
+      run.output);
   return run;
 }
 
@@ -43,8 +34,8 @@ class InstallTest : public ::testing::Test {
   static void SetUpTestSuite() {
     root = fs::temp_directory_path() / ("hush-install-" + std::to_string(::getpid()));
     fs::create_directories(root / "elsewhere");
-    const Output install = Shell(root, std::string("'") + HUSH_CMAKE + "' --install '" + HUSH_BUILD_DIR + "' --prefix '" +
-                                        (root / "prefix").string() + "'");
+    const Output install = Shell(root, std::string("'") + HUSH_CMAKE + "' --install '" + HUSH_BUILD_DIR +
+                                           "' --prefix '" + (root / "prefix").string() + "'");
     ASSERT_EQ(install.exitCode, 0) << install.output;
   }
   static void TearDownTestSuite() { fs::remove_all(root); }
@@ -73,9 +64,9 @@ TEST_F(InstallTest, BothProgramsReportTheProjectVersion) {
 }
 
 TEST_F(InstallTest, TheInstalledRunnerFindsItsContentFromAnotherFolder) {
-  const Output run = Shell(root / "elsewhere", "'" + Bin("hush-sim").string() +
-                                                "' --scene scenes/game.json --seconds 1 --data-dir '" +
-                                                (root / "data").string() + "'");
+  const Output run =
+      Shell(root / "elsewhere", "'" + Bin("hush-sim").string() + "' --scene scenes/game.json --seconds 1 --data-dir '" +
+                                    (root / "data").string() + "'");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const auto trace = ParseTrace(run.output);
   EXPECT_EQ(Lines(trace, "scene", "name", "game").size(), 1u) << run.output;
@@ -94,8 +85,8 @@ TEST_F(InstallTest, MissingContentNamesEveryFolderItLookedIn) {
   EXPECT_NE(run.output.find("--assets DIR"), std::string::npos) << run.output;
 
   const Output pointed = Shell(root / "elsewhere", "'" + (lone / "hush-sim").string() +
-                                                    "' --scene scenes/sample.json --seconds 0.5 --assets '" +
-                                                    (root / "prefix/share/hush/assets").string() + "'");
+                                                       "' --scene scenes/sample.json --seconds 0.5 --assets '" +
+                                                       (root / "prefix/share/hush/assets").string() + "'");
   EXPECT_EQ(pointed.exitCode, 0) << pointed.output;
 }
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <thread>
 
-#include "LocalHttpServer.h"
+#include "support/LocalHttpServer.h"
 #include "platform/net/HttpClient.h"
 
 namespace hush {

@@ -1,4 +1,4 @@
-#include "app/desktop/BuildList.h"
+#include "app/common/BuildList.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* FIRST[] = {"menu", "game"};
+constexpr const char* FIRST[] = {"splash", "menu", "game"};
 constexpr const char* LAST = "loading";
 
 }  // namespace
@@ -41,8 +41,10 @@ std::vector<std::string> BuildList::For(const fs::path& scenesFolder, const std:
 
 std::string BuildList::DefaultStartScene(const fs::path& scenesFolder) {
   std::error_code ec;
-  const fs::path game = scenesFolder / "game.json";
-  return (fs::is_regular_file(game, ec) ? game : scenesFolder / "sample.json").string();
+  for (const char* name : {"splash", "game"})
+    if (const fs::path file = scenesFolder / (std::string(name) + ".json"); fs::is_regular_file(file, ec))
+      return file.string();
+  return (scenesFolder / "sample.json").string();
 }
 
 bool BuildList::Has(const std::vector<std::string>& list, const std::string& name) {

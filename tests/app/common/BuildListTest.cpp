@@ -1,11 +1,11 @@
-// The scenes the game can load by name: menu first, then the building, the
-// rest by name, the loading screen last.
+// The scenes the game can load by name: the splash and the menu first, then
+// the building, the rest by name, the loading screen last.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "app/desktop/BuildList.h"
+#include "app/common/BuildList.h"
 #include "support/SimWorld.h"
 
 namespace hush {
@@ -33,6 +33,9 @@ TEST_F(BuildListTest, MenuAndBuildingFirstLoadingScreenLast) {
   for (const char* name : {"loading", "zoo", "game", "menu", "attic", "sample_scenario"}) Scene(name);
   const auto list = BuildList::For(folder, (folder / "game.json").string());
   EXPECT_EQ(Names(list), (std::vector<std::string>{"menu", "game", "attic", "zoo", "loading"}));
+  Scene("splash");
+  EXPECT_EQ(Names(BuildList::For(folder, (folder / "splash.json").string())),
+            (std::vector<std::string>{"splash", "menu", "game", "attic", "zoo", "loading"}));
 }
 
 TEST_F(BuildListTest, MissingScenesAreLeftOut) {
@@ -50,11 +53,13 @@ TEST_F(BuildListTest, AStartSceneFromElsewhereJoinsBeforeTheLoadingScreen) {
   EXPECT_FALSE(BuildList::Has(list, "game"));
 }
 
-TEST_F(BuildListTest, TheBuildingIsTheDefaultStartWhenItIsThere) {
+TEST_F(BuildListTest, TheSplashThenTheBuildingIsTheDefaultStart) {
   Scene("sample");
   EXPECT_EQ(fs::path(BuildList::DefaultStartScene(folder)).filename(), "sample.json");
   Scene("game");
   EXPECT_EQ(fs::path(BuildList::DefaultStartScene(folder)).filename(), "game.json");
+  Scene("splash");
+  EXPECT_EQ(fs::path(BuildList::DefaultStartScene(folder)).filename(), "splash.json") << "the app opens on its logo";
 }
 
 }  // namespace
