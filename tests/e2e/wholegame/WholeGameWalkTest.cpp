@@ -1,8 +1,8 @@
 // The whole game played in the real building, from the start on floor 3 to
 // bed, by walking: every noise source silenced by a road the building offers
-// (breaking, feeding, yelling, a knock-out, the valve, the music's drums), the
-// senior's key at the tenth, the roof by the ladder and back, and the end
-// screen with the score. A wall, a shut door or a missing stair stops a walk,
+// (breaking, feeding, yelling, a knock-out, the valve, the music's drums,
+// the telephone), the senior's key at the tenth, the roof by the ladder and
+// back, and the end screen with the score. A wall, a shut door or a missing stair stops a walk,
 // and the run then warns, so a building that cannot be finished fails here.
 #include <gtest/gtest.h>
 
@@ -47,20 +47,25 @@ TEST_F(WholeGameWalkTest, EveryWalkArrivesAndTheRunIsClean) {
   EXPECT_EQ(static_cast<int>(Lines(run.trace, "walk").size()), walks - 1);
 }
 
-TEST_F(WholeGameWalkTest, ThePlayerOnlyWalksLooksUsesAndPressesKeys) {
-  const std::set<std::string> playerActions{"walk", "look", "use", "hold", "release", "dump"};
-  for (const auto& step : steps) EXPECT_TRUE(playerActions.contains(step["do"].get<std::string>())) << step.dump();
+// What a player does; "press" only on a panel of the screen (the telephone's).
+TEST_F(WholeGameWalkTest, ThePlayerOnlyWalksLooksUsesAndPressesKeysOrScreenButtons) {
+  const std::set<std::string> playerActions{"walk", "look", "use", "hold", "release", "dump", "press"};
+  for (const auto& step : steps) {
+    EXPECT_TRUE(playerActions.contains(step["do"].get<std::string>())) << step.dump();
+    if (step["do"] == "press") {
+      EXPECT_TRUE(step["ref"].get<std::string>().starts_with("@/HUD/")) << step.dump();
+    }
+  }
 }
 
 // One road after another, each adding the sources it silenced, the key at the
 // tenth, and the way out opening with the last, not before.
 TEST_F(WholeGameWalkTest, EachRoadCountsWhatItSilencedAndTheWayOutOpensWithTheLast) {
-  const std::vector<int> expected{0,  1,  3,  4,  7,
-                                  8,  9,  10,          // radio, dogs fed, speaker, party, clock, builder, drill
-                                  11, 12, 13, 14, 15,  // TV, music, valve, boombox, antenna
-                                  15};                 // read again at the end
+  // radio, dogs fed, speaker, party, clock, builder, drill (the tenth), TV, music, valve,
+  // boombox, the phone, antenna; read again at the end
+  const std::vector<int> expected{0, 1, 3, 4, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 16};  // read again at the end
   EXPECT_EQ(Counts(), expected);
-  EXPECT_EQ(Last("@/Hub:GameController.allNoiseSourcesCount"), 15) << "a new source? silence it on this walk too";
+  EXPECT_EQ(Last("@/Hub:GameController.allNoiseSourcesCount"), 16) << "a new source? silence it on this walk too";
   EXPECT_EQ(Last("@/HUD/KeyIcon1.active"), true) << "the senior's key taken after the tenth";
   EXPECT_EQ(Last("@/GameOverZone.active"), true);
 }

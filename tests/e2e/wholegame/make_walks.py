@@ -2,8 +2,8 @@
 """Writes the whole-game walks of this folder: a player who starts on floor 3
 and plays the building to its end by walking (the walker's own controller, so
 walls, shut doors and stairs count), turning to look, using what is under the
-crosshair, swinging, yelling and riding the lift. No step teleports the player
-or calls an operation. Rerun after moving things in the building:
+crosshair, swinging, yelling and riding the lift; buttons are pressed only on
+the screen's own panels. No step teleports the player or calls an operation. Rerun after moving things in the building:
 
     python3 tests/e2e/wholegame/make_walks.py
 """
@@ -189,6 +189,11 @@ def lower_floors(w):
     w.walk(4.4, 3.8)
     w.hit("Floor1/Boombox")
     w.note("floor 1 flat 2: the boombox broken")
+    w.walk(14.5, 3.5)
+    w.use("Floor1/Flat2/MatrixPhone")                     # picked up: the room's hum is gone for good
+    w.note("floor 1 flat 2: the matrix phone picked up")
+    w.add(do="press", ref="@/HUD/PhoneView/Handset/HangUp")
+    w.wait(0.5)
     w.leave_flat(2)
 
 
