@@ -98,10 +98,12 @@ bool SimScenario::ParseAction(const json& j, SimStep& step, std::string& field, 
     step.value = j["value"];
     return true;
   }
-  static const std::set<std::string> withRef{"set", "call", "move", "enter", "use", "press", "dump"};
+  if (a == "walk") return ParsePosition(j, step, field, error);
+  static const std::set<std::string> withRef{"set", "call", "move", "enter", "use", "press", "dump", "look"};
   if (!withRef.contains(a))
-    return fail("do", "unknown action '" + a +
-                          "' (set, call, move, enter, use, press, hold, release, timescale, ads-fault, dump)");
+    return fail("do",
+                "unknown action '" + a +
+                    "' (set, call, move, walk, look, enter, use, press, hold, release, timescale, ads-fault, dump)");
   if (ref.text.empty()) return fail("ref", "expected a reference");
   if (a == "set" || a == "dump") {
     if (ref.member.empty() && (a == "set" || ref.typeName.empty()))
@@ -119,11 +121,17 @@ bool SimScenario::ParseAction(const json& j, SimStep& step, std::string& field, 
     step.arg = j.value("arg", json());
     return true;
   }
-  if (a == "move") {
-    const json& to = j.contains("to") ? j["to"] : json();
-    ImmediateFieldReader reader;
-    if (!FieldCodec<Vector3>::Read(to, step.to, reader))
-      return fail("to", "expected a position [x, y, z]: " + reader.error);
+  if (a == "move") return ParsePosition(j, step, field, error);
+  return true;
+}
+
+bool SimScenario::ParsePosition(const json& j, SimStep& step, std::string& field, std::string& error) {
+  const json& to = j.contains("to") ? j["to"] : json();
+  ImmediateFieldReader reader;
+  if (!FieldCodec<Vector3>::Read(to, step.to, reader)) {
+    field = "to";
+    error = "expected a position [x, y, z]: " + reader.error;
+    return false;
   }
   return true;
 }
