@@ -18,6 +18,7 @@
 #include "app/desktop/DeviceInput.h"
 #include "app/desktop/FramePacer.h"
 #include "app/desktop/MainLoop.h"
+#include "app/desktop/CaptionOverlay.h"
 #include "app/desktop/ImGuiLayer.h"
 #include "app/desktop/SceneRenderer.h"
 #include "app/desktop/Screenshot.h"
@@ -125,6 +126,7 @@ bool DesktopApp::MakeEngineAndDrawing() {
   }
   _painter = std::make_unique<UiPainter>(_imgui->fonts(), &_renderer->textures());
   _input = std::make_unique<DeviceInput>();
+  _input->SetBindings(KeyBindings::Load(PrefStore::Instance()));
   _input->SetMouseMode(_options.touch ? DeviceInput::MouseMode::Pointer : DeviceInput::MouseMode::Look);
   UpdateScreenSize();
   return true;
@@ -160,13 +162,19 @@ bool DesktopApp::LoadStartScene() {
   if (!scenes.LoadSceneImmediately(_scene)) return false;  // the loader said why
   _onSceneLoaded = Subscription<Scene&>(scenes.sceneLoaded, [this](Scene&) { OnSceneReady(); });
   OnSceneReady();
+  if (!_options.menu.empty()) {
+    OpenPauseMenu();
+    if (_options.menu == "settings") _menu.ShowSettings();
+    if (_options.menu == "controls") _menu.ShowControls();
+  }
   return true;
 }
 
 // Every scene gets the on-screen controls (unless it has its own) and the saved settings.
 void DesktopApp::OnSceneReady() {
   _touch.Attach();
-  GameSettings::Load(PrefStore::Instance(), FindObjectOfType<PlayerCamera>()).Apply(*_engine);
+  _applied = GameSettings::Load(PrefStore::Instance(), FindObjectOfType<PlayerCamera>());
+  _applied.Apply(*_engine);
 }
 
 // --- the frame loop ------------------------------------------------------------------------
@@ -217,6 +225,8 @@ void DesktopApp::PollEvents() {
       _quit = true;
       continue;
     }
+    // A remapping row waiting for a key or button takes the next one, Esc included.
+    if (_menu.isOpen() && _menu.controls().Capture(event)) continue;
     const bool menuTook = _imgui->Handle(event);
     if (event.type == SDL_WINDOWEVENT) {
       HandleWindowEvent(event);
@@ -304,6 +314,9 @@ void DesktopApp::Draw() {
   _imgui->BeginFrame();
   UISystem::CollectDrawItems(_uiItems);
   _painter->Paint(*ImGui::GetBackgroundDrawList(), _uiItems, static_cast<float>(Screen::height()));
+  CaptionOverlay::Draw(*ImGui::GetBackgroundDrawList(), _engine->System<CaptionBoard>().captions(),
+                       static_cast<float>(Screen::width()), static_cast<float>(Screen::height()), _imgui->fonts().bold,
+                       _applied.uiScale);
   DrawMenu();
   DrawAdPage();
   _imgui->EndFrame();
@@ -315,7 +328,14 @@ void DesktopApp::DrawMenu() {
   const PauseMenu::Choice choice =
       _menu.Draw(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()),
                  BuildList::Has(_buildList, "menu") && !inMenu, _imgui->fonts().menu);
-  if (_menu.TakeSettingsChange()) _menu.settings().Apply(*_engine);
+  if (_menu.controls().TakeChange()) {
+    _input->SetBindings(_menu.controls().bindings());
+    _menu.controls().bindings().Save(PrefStore::Instance());
+  }
+  if (_menu.TakeSettingsChange()) {
+    _applied = _menu.settings();
+    _applied.Apply(*_engine);
+  }
   if (choice == PauseMenu::Choice::Resume) ClosePauseMenu();
   if (choice == PauseMenu::Choice::QuitToMenu) QuitToMenu();
   if (choice == PauseMenu::Choice::QuitGame) _quit = true;
@@ -341,6 +361,7 @@ void DesktopApp::OpenPauseMenu() {
   _input->ReleaseAll();
   _pause.Pause();
   _menu.Open(GameSettings::Load(PrefStore::Instance(), FindObjectOfType<PlayerCamera>()));
+  _menu.controls().Open(_input->bindings());
 }
 
 void DesktopApp::ClosePauseMenu() {
