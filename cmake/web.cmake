@@ -26,7 +26,7 @@ list(FILTER PLATFORM_SOURCES EXCLUDE REGEX "/platform/net/HttpClient\\.cpp$|/pla
 add_library(hush_platform STATIC ${PLATFORM_SOURCES})
 target_include_directories(hush_platform PUBLIC src)
 target_link_libraries(hush_platform PUBLIC ${WEB_DEPS}/lib/libbullet.a ${WEB_DEPS}/lib/libstb.a)
-target_link_options(hush_platform PUBLIC -lopenal -lfetch)
+target_link_options(hush_platform PUBLIC -lopenal -sFETCH=1)
 hush_warnings(hush_platform)
 
 set(GAME_DIRS core scoring superhit building residents doors achievements fuel weapons ads shell)

@@ -11,7 +11,7 @@ ShaderProgram::~ShaderProgram() {
 }
 
 std::string ShaderProgram::VersionHeader() {
-  if (!epoxy_is_desktop_gl()) return "#version 300 es\nprecision highp float;\n";
+  if (!epoxy_is_desktop_gl()) return "#version 300 es\nprecision highp float;\nprecision highp int;\n";
   return "#version 330 core\n";
 }
 

@@ -1,11 +1,12 @@
 // Runs before the game's main(): picks SDL's browser video driver, passes the
-// page's query (?script=...&touch) as arguments, and mounts the data folder on
+// page's query (?scene=game&script=...&touch=0) as arguments, and mounts the data folder on
 // IndexedDB so settings and the best score last across visits.
 Module.arguments = Module.arguments || [];
 (function () {
   var params = new URLSearchParams(location.search);
   if (params.has("script")) Module.arguments.push("--script", "/tmp/script.json");
   if (params.has("seed")) Module.arguments.push("--seed", params.get("seed"));
+  if (params.has("scene")) Module.arguments.push("--scene", "/assets/scenes/" + params.get("scene") + ".json");
   // The game opens on its splash; a test may start straight in a scene (?scene=game).
   if (/^[a-z_]+$/.test(params.get("scene") || "")) Module.arguments.push("--scene", "/assets/scenes/" + params.get("scene") + ".json");
   if (params.get("touch") !== "0") Module.arguments.push("--touch");
