@@ -37,6 +37,7 @@
 #include "platform/services/Random.h"
 #include "platform/services/Application.h"
 #include "shell/SceneLoader.h"
+#include "platform/ui/ModalView.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/UISystem.h"
 #include "weapons/circle.h"
@@ -125,6 +126,7 @@ bool DesktopApp::MakeEngineAndDrawing() {
   }
   _painter = std::make_unique<UiPainter>(_imgui->fonts(), &_renderer->textures());
   _input = std::make_unique<DeviceInput>();
+  _input->SetBindings(KeyBindings::Load(PrefStore::Instance()));
   _input->SetMouseMode(_options.touch ? DeviceInput::MouseMode::Pointer : DeviceInput::MouseMode::Look);
   UpdateScreenSize();
   return true;
@@ -160,6 +162,11 @@ bool DesktopApp::LoadStartScene() {
   if (!scenes.LoadSceneImmediately(_scene)) return false;  // the loader said why
   _onSceneLoaded = Subscription<Scene&>(scenes.sceneLoaded, [this](Scene&) { OnSceneReady(); });
   OnSceneReady();
+  if (!_options.menu.empty()) {
+    OpenPauseMenu();
+    if (_options.menu == "settings") _menu.ShowSettings();
+    if (_options.menu == "controls") _menu.ShowControls();
+  }
   return true;
 }
 
@@ -218,6 +225,8 @@ void DesktopApp::PollEvents() {
       _quit = true;
       continue;
     }
+    // A remapping row waiting for a key or button takes the next one, Esc included.
+    if (_menu.isOpen() && _menu.controls().Capture(event)) continue;
     const bool menuTook = _imgui->Handle(event);
     if (event.type == SDL_WINDOWEVENT) {
       HandleWindowEvent(event);
@@ -275,10 +284,11 @@ void DesktopApp::UpdateScreenSize() {
   _input->SetWindowSize(width, height);
 }
 
-// The weapon wheel is a menu: while it is open the mouse points and clicks,
-// and when it closes the mouse looks again if it did before.
+// The weapon wheel and the full-screen views (keypad, papers, bomb panel) are
+// menus: while one is open the mouse points and clicks, and when the last
+// closes the mouse looks again if it did before.
 void DesktopApp::FollowWeaponWheel() {
-  const bool open = circle::IsOpen();
+  const bool open = circle::IsOpen() || ModalView::AnyOpen();
   if (open == _wheelOpen) return;
   _wheelOpen = open;
   if (open) {
@@ -318,6 +328,10 @@ void DesktopApp::DrawMenu() {
   const PauseMenu::Choice choice =
       _menu.Draw(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()),
                  BuildList::Has(_buildList, "menu") && !inMenu, _imgui->fonts().menu);
+  if (_menu.controls().TakeChange()) {
+    _input->SetBindings(_menu.controls().bindings());
+    _menu.controls().bindings().Save(PrefStore::Instance());
+  }
   if (_menu.TakeSettingsChange()) {
     _applied = _menu.settings();
     _applied.Apply(*_engine);
@@ -347,6 +361,7 @@ void DesktopApp::OpenPauseMenu() {
   _input->ReleaseAll();
   _pause.Pause();
   _menu.Open(GameSettings::Load(PrefStore::Instance(), FindObjectOfType<PlayerCamera>()));
+  _menu.controls().Open(_input->bindings());
 }
 
 void DesktopApp::ClosePauseMenu() {
