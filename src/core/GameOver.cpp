@@ -11,7 +11,7 @@ namespace hush {
 
 void GameOver::OnTriggerEnter(Collider& other) {
   if (!other.CompareTag("Player") || soundsEliminated != amountSounds) return;
-  Time::SetTimeScale(Time::PAUSED);  // not 0: code that asks "is the game running" compares with this value
+  Time::EndGame();  // the paused value, kept until the next scene load whatever resumes
   if (GameObject* gui = gameOverGui.Get()) gui->SetActive(true);
   GameController* hub = GameController::Instance.Get();
   ScoreService* score = hub ? hub->scoreService.Get() : nullptr;

@@ -18,7 +18,7 @@ void GameOver1::OnTriggerEnter(Collider& other) {
 
 void GameOver1::GameOver(bool replaceMessage) {
   if (Text* message = text.Get(); message && replaceMessage) message->SetText(BOMB_MESSAGE);
-  Time::SetTimeScale(Time::PAUSED);  // not 0: code that asks "is the game running" compares with this value
+  Time::EndGame();  // the paused value, kept until the next scene load whatever resumes
   if (GameObject* gui = gameOverGui.Get()) gui->SetActive(true);
   GameController* hub = GameController::Instance.Get();
   ScoreService* score = hub ? hub->scoreService.Get() : nullptr;

@@ -13,11 +13,16 @@
 //   - on the door's own object: the cake set (CakeHolder) and the zombie's
 //     groan (BellAnswer).
 //   - the senior's key hand: core's SeniorKeyHand, held by RotateDoor::senior.
+//   - addMatrixScroll: the residents install how a surface starts scrolling
+//     the matrix look (MatrixRoom); until they do, the matrix phone's room
+//     takes the look without the scroll.
 #include <functional>
 
 #include "core/AchievementGiver.h"
 
 namespace hush {
+
+class GameObject;
 
 // The key manager: a locked door that the key opens hides key icon `num`.
 class KeyUnlocker {
@@ -44,6 +49,7 @@ class DoorLinks {
  public:
   // --- hooks other subsystems install ---------------------------------------------
   static inline std::function<bool()> keyHave;
+  static inline std::function<void(GameObject& surface, float speed)> addMatrixScroll;
 
   // --- queries ---------------------------------------------------------------------
   static bool KeyHave() { return keyHave && keyHave(); }

@@ -1,7 +1,11 @@
 // The residents subsystem's registrations: one line per component type, data
 // struct and static reset (see platform/engine/Registry.h and StaticState.h).
+#include "core/HubService.h"
+#include "doors/DoorLinks.h"
 #include "platform/engine/Registry.h"
 #include "platform/kit/PlayerUse.h"
+#include "residents/Food.h"
+#include "residents/MatrixRoom.h"
 #include "platform/engine/StaticState.h"
 #include "weapons/KeyManager.h"
 
@@ -44,6 +48,20 @@ void RegisterResidents(Registry& registry) {
   HUSH_ADD(registry, Dogs);
   HUSH_ADD_RESET(registry, Dogs);
   HUSH_ADD(registry, DogsReaction);
+  // Food, the cake and the bomb.
+  HUSH_ADD(registry, AtomicBomb);
+  HUSH_ADD(registry, BoxCap);
+  HUSH_ADD(registry, CakeIsFake);
+  HUSH_ADD(registry, Food);
+  HUSH_ADD(registry, FoodObj);
+  HUSH_ADD(registry, RoomFood);
+  HUSH_ADD(registry, TakeBombKey);
+  HUSH_ADD(registry, TakeCake);
+  HubService(registry, "food", &GameController::food);
+  // The matrix phone's room scrolls like the matrix room's walls.
+  DoorLinks::addMatrixScroll = [](GameObject& surface, float speed) {
+    surface.AddComponent<MatrixRoom>().speed = speed;
+  };
   // The crosshair shows the ladder unlocked once the player holds the key.
   PlayerUse::ladderUnlocked = [] { return KeyManager::keyHave; };
 }

@@ -50,6 +50,7 @@ HANDLES = {
 LOCKS = {(4, 3): 0}
 SENIOR_DOOR = (3, 2)                              # the old lady holds her key out as it opens (weapons.py)
 ROOM_TIMERS = {(2, 2): 90.0}                      # seconds of play until the neighbour wakes up
+CAKE_ROOM = (2, 2)   # the cake prank (clues.py): Room/Plain gives way to CakeSet once the cake is brought
 
 
 def door_path(n, k):
@@ -159,9 +160,13 @@ def room(n, k):
     things = [box("Lamp", (0, lamp_y, 0), (0.5, 0.08, 0.5), LAMP_COLOR, collider=False, layer=ROOM_LAYER)]
     if (n, k) in ROOM_TIMERS:
         things[0]["active"] = False  # asleep: dark until the timer wakes the neighbour
+    gos = [ref(f"{flat_path(n, k)}/Room")]
+    if (n, k) == CAKE_ROOM:
+        # A cake room's entries 0..3 are its plain set, 1.. its cake set: entry 0 is what the cake replaces.
+        here = flat_path(n, k)
+        gos = [ref(f"{here}/Room/Plain"), ref(f"{here}/Room"), None, None, ref(f"{here}/CakeSet")]
     return obj(f"Flat{k}", children=[obj("Room", children=things)], components=[
-        component("EnableObjects", door=ref(door_path(n, k), "RotateDoor"), gos=[ref(f"{flat_path(n, k)}/Room")],
-                  startEnable=False)])
+        component("EnableObjects", door=ref(door_path(n, k), "RotateDoor"), gos=gos, startEnable=False)])
 
 
 def stair_passage(n):

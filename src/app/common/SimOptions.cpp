@@ -14,6 +14,8 @@ bool SimOptions::Parse(const std::vector<std::string>& args, SimOptions& out, st
       out.help = true;
     } else if (arg == "--version") {
       out.version = true;
+    } else if (arg == "--captions") {
+      out.captions = true;
     } else if (arg == "--profile") {
       out.profile = true;
     } else if (arg == "--exhaustive-physics") {
@@ -74,7 +76,7 @@ const char* SimOptions::Usage() {
 
 usage: hush-sim --scene FILE [--scenario FILE] [--seconds N] [--fps 60] [--seed S]
                 [--data-dir DIR] [--assets DIR] [--ads-fault LIST] [--dump REF ...] [--profile]
-                [--exhaustive-physics] [--version] [--help]
+                [--captions] [--exhaustive-physics] [--version] [--help]
 
   --scene FILE     the scene file to load; a path not found from the working folder is looked
                    up in the game's content (so "scenes/game.json" works from anywhere)
@@ -91,11 +93,13 @@ usage: hush-sim --scene FILE [--scenario FILE] [--seconds N] [--fps 60] [--seed 
                    (comma-separated; a scenario step {"do": "ads-fault", "value": ...} changes it)
   --dump REF ...   values printed at the end: "@/Path:Type.field", "@/Path.active", "@/Path.position"
   --profile        prints on standard error where the frames' time went, by phase of the frame loop
+  --captions       traces the sound captions a player would read (kind "caption": state shown,
+                   moved, fading or gone; text, side, loudness, object)
   --exhaustive-physics  tests every trigger against everything every step, as if all had moved:
                    slow; the trace must not differ from a normal run
   --version        prints "hush-sim VERSION" and exits
 
-Trace kinds: log, warn, error, analytics, pref, sound, scene, dump; "t" is scaled game time.
+Trace kinds: log, warn, error, analytics, pref, sound, caption, scene, dump; "t" is scaled game time.
 Exit status: 0 after a run, 2 for a bad command line, scene or scenario.
 )";
 }

@@ -1,7 +1,7 @@
 #pragma once
 // SimOptions: the headless runner's command line.
 //   hush-sim --scene FILE [--scenario FILE] [--seconds N] [--fps 60] [--seed S]
-//            [--data-dir DIR] [--assets DIR] [--ads-fault LIST] [--dump REF ...] [--profile] [--exhaustive-physics] [--version] [--help]
+//            [--data-dir DIR] [--assets DIR] [--ads-fault LIST] [--dump REF ...] [--profile] [--captions] [--exhaustive-physics] [--version] [--help]
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,6 +22,7 @@ struct SimOptions {
   VantorFaults adsFaults;  // what the simulated advertising SDK gets wrong
   std::vector<std::string> dumps;
   bool profile = false;            // where the frames' time went, on standard error
+  bool captions = false;           // traces the captions a player would read
   bool exhaustivePhysics = false;  // the slow reference trigger pass, to check the quick one
   bool help = false;
   bool version = false;

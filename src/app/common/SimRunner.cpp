@@ -12,6 +12,7 @@
 #include "platform/ads/VantorSimulator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/audio/CaptionBoard.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Engine.h"
@@ -50,6 +51,10 @@ int SimRunner::Run() {
   StaticState::ResetAll();  // a run starts from a fresh process's state, also in-process
   _engine = std::make_unique<Engine>();
   if (_options.exhaustivePhysics) _engine->System<PhysicsWorld>().exhaustive = true;
+  if (_options.captions) {  // the board exists only when asked for: other traces stay as they were
+    _engine->System<CaptionBoard>();
+    _captions = std::make_unique<CaptionTrace>();
+  }
   Hook();
   if (!LoadInputs()) {
     Unhook();
@@ -181,6 +186,7 @@ void SimRunner::RunScheduledFrames() {
 void SimRunner::Frame() {
   _engine->Frame(1.0f / _options.fps);
   _trace.SetFrameTime(Time::timeAsDouble());
+  if (_captions) _captions->After(_engine->System<CaptionBoard>(), _trace);
   _scenario.RunDueSteps();
 }
 

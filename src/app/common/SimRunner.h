@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/common/CaptionTrace.h"
 #include "app/common/ScenarioPlayer.h"
 #include "app/common/SimActions.h"
 #include "app/common/SimOptions.h"
@@ -59,6 +60,7 @@ class SimRunner {
   bool _stderrWas = true;
   bool _assetsOverridden = false;
   std::string _scene;  // the scene file as found
+  std::unique_ptr<CaptionTrace> _captions;  // with --captions
   int _logListener = 0, _analyticsListener = 0, _prefListener = 0;  // process-wide services' tokens
   Subscription<Scene&> _onSceneLoaded;
   Subscription<const AudioSource&, const AudioClip&> _onSound;

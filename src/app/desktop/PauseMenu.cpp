@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "platform/engine/Time.h"
+
 namespace hush {
 namespace {
 
@@ -47,7 +49,8 @@ PauseMenu::Choice PauseMenu::Draw(float screenWidth, float screenHeight, bool ha
       ImGui::Spacing();
       if (WideButton("Back")) _showSettings = false;
     } else {
-      if (WideButton("Resume")) choice = Choice::Resume;
+      // Behind an end screen there is no game to go back to: only settings and the way out.
+      if (!Time::ended() && WideButton("Resume")) choice = Choice::Resume;
       if (WideButton("Settings")) _showSettings = true;
       if (hasMainMenu && WideButton("Quit to menu")) choice = Choice::QuitToMenu;
       if (WideButton("Quit game")) choice = Choice::QuitGame;

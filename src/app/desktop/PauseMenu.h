@@ -1,6 +1,6 @@
 #pragma once
 // PauseMenu: the menu over the paused game, drawn with Dear ImGui widgets:
-// Resume, Settings (mouse sensitivity, invert Y, field of view, master,
+// Resume (not behind an end screen), Settings (mouse sensitivity, invert Y, field of view, master,
 // music and effects volume, graphics quality and anti-aliasing), Quit to
 // menu and Quit game. Settings take effect while the sliders move; the
 // caller applies and saves them.

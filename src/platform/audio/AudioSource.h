@@ -53,6 +53,11 @@ public:
   float time() const { return _time; }  // seconds into the playing clip
   void SetTime(float seconds);
   int oneShotsPlaying() const { return static_cast<int>(_oneShots.size()); }
+  // The clips of the one-shots still sounding, with their volume scales (the captions read them).
+  template <class F>
+  void ForEachOneShot(F&& f) const {
+    for (const OneShot& shot : _oneShots) f(*shot.clip, shot.volumeScale);
+  }
   // The clip Play started (the "clip" field may have changed since).
   const AudioClip* playingClip() const { return _playing ? _playingClip.get() : nullptr; }
   bool spatial() const { return spatialBlend >= 0.5f; }

@@ -333,6 +333,7 @@ Scene& Engine::ReplaceActiveScene(const std::string& name, int buildIndex) {
   _scenes.front() = std::make_unique<Scene>(name, buildIndex);
   ++_objectOrderVersion;
   Time::_s.levelLoadTime = Time::_s.time;
+  Time::_s.ended = false;  // a new scene is a new game: its splash or menu sets the time scale
   return activeScene();
 }
 

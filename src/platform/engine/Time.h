@@ -11,6 +11,7 @@ struct TimeState {
   float deltaTime = 0, unscaledDeltaTime = 0, timeScale = 1, fixedDeltaTime = 0.02f;
   uint64_t frameCount = 0;
   bool inFixedStep = false;
+  bool ended = false;  // an end screen shows: only a scene load lets time run again
 };
 
 class Time {
@@ -32,7 +33,17 @@ public:
   static uint64_t frameCount() { return _s.frameCount; }
   static bool inFixedStep() { return _s.inFixedStep; }
 
-  static void SetTimeScale(float scale) { _s.timeScale = scale < 0 ? 0 : scale; }
+  // Ignored once the game has ended: a menu's resume or focus coming back must
+  // not restart the world behind an end screen.
+  static void SetTimeScale(float scale) {
+    if (!_s.ended) _s.timeScale = scale < 0 ? 0 : scale;
+  }
+  // An end screen: time stops at the paused value until the next scene load.
+  static void EndGame() {
+    _s.timeScale = PAUSED;
+    _s.ended = true;
+  }
+  static bool ended() { return _s.ended; }
   static void SetFixedDeltaTime(float step) { if (step > 0) _s.fixedDeltaTime = step; }
 
 private:

@@ -53,3 +53,21 @@ TEST_F(PauseStateTest, ResumingWithoutPausingChangesNothing) {
 
 }  // namespace
 }  // namespace hush
+
+namespace hush {
+namespace {
+
+// The bomb's countdown runs in real time and may end the game under the pause menu.
+TEST_F(PauseStateTest, AGameThatEndedDuringThePauseStaysStoppedOnResume) {
+  PauseState pause;
+  pause.Pause();
+  Time::EndGame();
+  pause.Resume();
+  EXPECT_EQ(Time::timeScale(), Time::PAUSED);
+  const float before = Time::time();
+  Step(30);
+  EXPECT_NEAR(Time::time(), before, 1e-6f);
+}
+
+}  // namespace
+}  // namespace hush

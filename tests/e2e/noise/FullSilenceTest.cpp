@@ -1,7 +1,7 @@
 // The whole building silenced through hush-sim, every road mixed: broken
 // props, the music's drums, the valve, yells in three rooms (one of them with
 // a source already broken, one with a dog already knocked out), the key from
-// the senior at the tenth count, the ladder and the roof. Each source counts
+// the senior at the tenth count, the matrix telephone, the ladder and the roof. Each source counts
 // once, so the way out opens exactly with the last one and not before.
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ TEST_F(FullSilenceTest, RunsCleanly) {
 
 TEST_F(FullSilenceTest, EachRoadAddsOnlyWhatItSilencedFirst) {
   const int total = run.DumpAt("@/Hub:GameController.allNoiseSourcesCount", 0.5);
-  EXPECT_EQ(total, 15) << "a new countable source? silence it in this run too";
+  EXPECT_EQ(total, 16) << "a new countable source? silence it in this run too";
   const std::vector<std::pair<double, int>> after = {{0.5, 0},   {1.6, 5},  // five noisy props broken
                                                      {2.6, 6},              // the music, at its fifth drum
                                                      {5.3, 7},              // the valve
@@ -34,7 +34,8 @@ TEST_F(FullSilenceTest, EachRoadAddsOnlyWhatItSilencedFirst) {
                                                      {9.5, 12},    // ...so the renovation's yell adds the builder alone
                                                      {10.1, 13},   // one dog knocked out...
                                                      {13.5, 14},   // ...so the dogs' yell adds the other alone
-                                                     {19.6, 15}};  // the aerial on the roof
+                                                     {19.2, 15},   // the matrix room's telephone
+                                                     {19.6, 16}};  // the aerial on the roof
   for (const auto& [t, count] : after) EXPECT_EQ(Count(t), count) << "at " << t;
 }
 

@@ -3,6 +3,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneScript.h"
+#include "platform/engine/Time.h"
 
 namespace hush {
 namespace {
@@ -89,6 +90,25 @@ TEST_F(SceneManagerTest, TimeSinceLevelLoadRestartsWithEachLoad) {
   engine.Frame(1.0f / 60);
   engine.Run(0.5f);
   EXPECT_NEAR(Time::timeSinceLevelLoad(), 0.5f, 1e-3);
+}
+
+}  // namespace
+}  // namespace hush
+
+namespace hush {
+namespace {
+
+// An end screen stops time for good: only the next scene lets a time scale count again.
+TEST_F(SceneManagerTest, AnEndedGameKeepsTimeStoppedUntilTheNextLoad) {
+  Time::EndGame();
+  Time::SetTimeScale(1);  // a menu's resume behind the end screen
+  EXPECT_EQ(Time::timeScale(), Time::PAUSED);
+  EXPECT_TRUE(Time::ended());
+  SceneManager::Get().LoadScene("menu");
+  engine.Frame(0.01f);
+  EXPECT_FALSE(Time::ended());
+  Time::SetTimeScale(1);
+  EXPECT_EQ(Time::timeScale(), 1.0f);
 }
 
 }  // namespace
