@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -28,7 +29,8 @@ namespace hush {
 namespace {
 
 constexpr float FPS = 60;
-const std::filesystem::path SOURCE = HUSH_SOURCE_DIR;
+// HUSH_SOURCE_DIR in the environment measures another checkout's building.
+const std::filesystem::path SOURCE = std::getenv("HUSH_SOURCE_DIR") ? std::getenv("HUSH_SOURCE_DIR") : HUSH_SOURCE_DIR;
 
 // A fresh engine with the building loaded, the way hush-sim sets one up.
 struct Building {

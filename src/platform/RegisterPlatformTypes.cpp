@@ -27,6 +27,7 @@ void RegisterPlatformTypes(Registry& registry) {
   HUSH_ADD(registry, BreakableProp);
   HUSH_ADD(registry, BrokenPieces);
   HUSH_ADD(registry, HealthComponent);
+  HUSH_ADD(registry, WeaponFeel);
   HUSH_ADD(registry, KitWeapon);
   HUSH_ADD(registry, NpcBrain);
   HUSH_ADD(registry, PlayerAvatar);

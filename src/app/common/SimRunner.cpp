@@ -19,8 +19,10 @@
 #include "platform/engine/FrameProfile.h"
 #include "platform/scene/SceneFile.h"
 #include "platform/engine/StaticState.h"
+#include "platform/engine/Time.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/services/Analytics.h"
+#include "platform/services/Clock.h"
 #include "platform/services/Log.h"
 #include "platform/services/PrefStore.h"
 #include "platform/services/Random.h"
@@ -70,6 +72,11 @@ int SimRunner::Run() {
 // --- the trace's sources ------------------------------------------------------------
 
 void SimRunner::Hook() {
+  // The wall clock moves with the simulated real time, so what waits on it
+  // (the fuel's automatic refill) happens at the same moment of every run,
+  // however fast or loaded the machine.
+  Clock::Override([start = Clock::UtcNow()] { return start + Time::realtimeAsDouble(); }, nullptr);
+  _clockOverridden = true;
   _stderrWas = Log::StderrEnabled();
   Log::SetStderr(false);  // the trace carries every line
   _logListener = Log::AddListener([this](LogLevel level, const std::string& text) {
@@ -94,6 +101,7 @@ void SimRunner::Unhook() {
   if (_analyticsListener) Analytics::RemoveListener(std::exchange(_analyticsListener, 0));
   if (_prefListener) PrefStore::Instance().RemoveListener(std::exchange(_prefListener, 0));
   if (std::exchange(_assetsOverridden, false)) Assets::SetRootOverride({});
+  if (std::exchange(_clockOverridden, false)) Clock::Reset();
   _onSceneLoaded.Reset();
   _onSound.Reset();
 }

@@ -2,6 +2,8 @@
 
 #include <imgui.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "app/desktop/ImageFill.h"
@@ -31,8 +33,10 @@ int VerticalSlot(TextAnchor a) { return static_cast<int>(a) / 3; }    // 0 upper
 void UiPainter::Paint(ImDrawList& list, const std::vector<UIDrawItem>& items, float screenHeight) {
   for (const UIDrawItem& item : items) {
     if (item.DrawColor().a <= 0) continue;
-    if (item.kind == UIDrawItem::Kind::Text) Text(list, item, screenHeight);
-    else Image(list, item, screenHeight);
+    if (item.kind == UIDrawItem::Kind::Text)
+      Text(list, item, screenHeight);
+    else
+      Image(list, item, screenHeight);
   }
 }
 
@@ -102,8 +106,10 @@ std::vector<UiPainter::TextLine> UiPainter::LayoutText(const ImFont& font, float
     while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
     lines.push_back({line, 0, 0});
     s = next;
-    if (s < end && *s == '\n') ++s;
-    else while (s < end && *s == ' ') ++s;  // a wrapped line does not start with the space it broke at
+    if (s < end && *s == '\n')
+      ++s;
+    else
+      while (s < end && *s == ' ') ++s;  // a wrapped line does not start with the space it broke at
   }
   const float lineHeight = size;
   const float total = lineHeight * static_cast<float>(lines.size());
@@ -121,12 +127,31 @@ std::vector<UiPainter::TextLine> UiPainter::LayoutText(const ImFont& font, float
   return lines;
 }
 
+std::optional<UiPainter::Shadow> UiPainter::ShadowFor(Color text, float fontSize) {
+  // Dark text sits on bright buttons and reads there already.
+  const float luminance = 0.2126f * text.r + 0.7152f * text.g + 0.0722f * text.b;
+  if (luminance < SHADOW_MIN_LUMINANCE || text.a <= 0) return std::nullopt;
+  return Shadow{std::max(1.0f, std::round(fontSize / 18)), Color{0, 0, 0, SHADOW_ALPHA * text.a}};
+}
+
+// Light text gets a dark shadow down and right (three offsets make it solid),
+// so a label reads on a lit wall as on a dark one.
 void UiPainter::Text(ImDrawList& list, const UIDrawItem& item, float screenHeight) {
   const ImFont* font = item.bold ? _fonts.bold : _fonts.regular;
   if (!font || item.text.empty() || item.fontSize <= 0) return;
-  const ImU32 color = ToImColor(item.DrawColor());
+  const Color drawColor = item.DrawColor();
+  const ImU32 color = ToImColor(drawColor);
   const Rect box = item.TopLeftRect(screenHeight);
-  for (const TextLine& line : LayoutText(*font, item.fontSize, item.text, box, item.alignment))
+  const std::vector<TextLine> lines = LayoutText(*font, item.fontSize, item.text, box, item.alignment);
+  if (const auto shadow = ShadowFor(drawColor, item.fontSize)) {
+    const ImU32 dark = ToImColor(shadow->color);
+    const float o = shadow->offset;
+    for (const ImVec2 d : {ImVec2(o, o), ImVec2(o, 0), ImVec2(0, o)})
+      for (const TextLine& line : lines)
+        list.AddText(font, item.fontSize, ImVec2(line.x + d.x, line.y + d.y), dark, line.text.data(),
+                     line.text.data() + line.text.size());
+  }
+  for (const TextLine& line : lines)
     list.AddText(font, item.fontSize, ImVec2(line.x, line.y), color, line.text.data(),
                  line.text.data() + line.text.size());
 }

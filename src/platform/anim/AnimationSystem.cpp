@@ -58,7 +58,11 @@ void AnimationSystem::Animate() {
 void AnimationSystem::Run(Animator& animator, float dt) {
   animator.Advance(dt);
   if (animator.isInert()) return;
-  const std::vector<SceneScript*> scripts = animator.gameObject().GetComponents<SceneScript>();
+  // Kept between animators and frames, so animating allocates nothing.
+  std::vector<SceneScript*>& scripts = _scripts;
+  scripts.clear();
+  for (const auto& c : animator.gameObject().components())
+    if (auto* s = dynamic_cast<SceneScript*>(c.get()); s && !c->destroyPending()) scripts.push_back(s);
   bool moved = false;
   for (SceneScript* s : scripts)
     if (s->isActiveAndEnabled() && animator.isActiveAndEnabled()) moved |= s->HandleAnimatorMove();

@@ -13,6 +13,7 @@ namespace hush {
 
 class Animation;
 class Animator;
+class SceneScript;
 
 class AnimationSystem final : public EngineSystem {
 public:
@@ -32,6 +33,7 @@ private:
   // the list compacted afterwards.
   std::vector<Animator*> _animators;
   std::vector<Animation*> _animations;
+  std::vector<SceneScript*> _scripts;  // the animator's scripts, reused
   bool _animatorsDirty = false;
   bool _animationsDirty = false;
 };

@@ -34,6 +34,8 @@ public:
   void SetEnabled(bool enabled);
   // Enabled, and its object active in the hierarchy: the component takes part.
   bool isActiveAndEnabled() const { return _live; }
+  // Destroy was asked for; it goes at the end of the frame.
+  bool destroyPending() const { return _destroyPending; }
 
   template <class T> T* GetComponent() const;
   template <class T> T* GetComponentInChildren(bool includeInactive = false) const;

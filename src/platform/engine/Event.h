@@ -7,6 +7,8 @@
 // Raising with no subscribers does nothing; handlers added or removed while the
 // event is being raised take effect from the next raise. Copying an event
 // copies no subscribers (a copied publisher starts with none).
+#include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -29,31 +31,65 @@ public:
   // Adds a handler for good, or until Remove(token); prefer a Subscription.
   int Add(Handler handler) {
     if (!_state) _state = std::make_shared<State>();
-    _state->handlers.push_back({++_state->lastToken, std::move(handler)});
+    _state->handlers.push_back({++_state->lastToken, 0, std::move(handler)});
     return _state->lastToken;
   }
   void Remove(int token) {
-    if (_state) std::erase_if(_state->handlers, [token](const Entry& e) { return e.token == token; });
+    if (_state) _state->Remove(token);
   }
+  // Walks the list itself rather than a copy, so raising allocates nothing:
+  // handlers added meanwhile sit past the end it walks to, removed ones are
+  // only marked (with the raise they were removed in) until no raise is under way.
   void Invoke(Args... args) const {
     if (!_state || _state->handlers.empty()) return;
-    const std::vector<Entry> snapshot = _state->handlers;
-    for (const Entry& e : snapshot) e.handler(args...);
+    const std::shared_ptr<State> state = _state;  // a handler may destroy the publisher
+    const size_t count = state->handlers.size();
+    const uint64_t raise = ++state->raises;
+    ++state->depth;
+    for (size_t i = 0; i < count; ++i) {
+      const Entry& e = state->handlers[i];
+      if (e.removedIn == 0 || e.removedIn >= raise) e.handler(args...);
+    }
+    if (--state->depth == 0) state->Sweep();
   }
-  size_t Count() const { return _state ? _state->handlers.size() : 0; }
+  size_t Count() const {
+    if (!_state) return 0;
+    size_t live = 0;
+    for (const Entry& e : _state->handlers) live += e.removedIn == 0;
+    return live;
+  }
   void Clear() {
-    if (_state) _state->handlers.clear();
+    if (!_state) return;
+    for (Entry& e : _state->handlers) _state->Remove(e.token);
   }
 
 private:
   friend class Subscription<Args...>;
   struct Entry {
     int token;
+    uint64_t removedIn;  // 0 while subscribed, else the raise under way when it left
     Handler handler;
   };
   struct State {
-    std::vector<Entry> handlers;
+    // A deque: handlers added while raising never move the one that runs.
+    std::deque<Entry> handlers;
     int lastToken = 0;
+    uint64_t raises = 0;
+    int depth = 0;
+    bool swept = true;
+    void Remove(int token) {
+      if (depth == 0) {
+        std::erase_if(handlers, [token](const Entry& e) { return e.token == token; });
+        return;
+      }
+      for (Entry& e : handlers)
+        if (e.token == token && e.removedIn == 0) e.removedIn = raises, swept = false;
+    }
+    void Sweep() {
+      if (swept) return;
+      std::erase_if(handlers, [](const Entry& e) { return e.removedIn != 0; });
+      swept = true;
+    }
   };
   std::shared_ptr<State> _state;  // shared only with the subscriptions' weak references
 };
@@ -82,8 +118,7 @@ public:
   ~Subscription() { Reset(); }
 
   void Reset() {
-    if (auto state = _state.lock())
-      std::erase_if(state->handlers, [this](const auto& e) { return e.token == _token; });
+    if (auto state = _state.lock()) state->Remove(_token);
     _state.reset();
   }
 

@@ -15,6 +15,7 @@
 #include "platform/kit/PlayerAvatar.h"
 #include "platform/kit/PlayerInput.h"
 #include "platform/kit/PlayerWalker.h"
+#include "platform/kit/SwingListener.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
@@ -33,6 +34,15 @@ std::vector<HitReceiver*> ReceiversFor(GameObject& struck) {
     for (const auto& c : t->gameObject().components())
       if (auto* receiver = dynamic_cast<HitReceiver*>(c.get()); receiver && c->isActiveAndEnabled())
         found.push_back(receiver);
+  return found;
+}
+
+// The weapon's own listeners: how its blows look and feel.
+std::vector<SwingListener*> ListenersOn(GameObject& weapon) {
+  std::vector<SwingListener*> found;
+  for (const auto& c : weapon.components())
+    if (auto* listener = dynamic_cast<SwingListener*>(c.get()); listener && c->isActiveAndEnabled())
+      found.push_back(listener);
   return found;
 }
 
@@ -93,6 +103,7 @@ bool KitWeapon::InventorySwitching() const {
 
 Routine KitWeapon::Swing() {
   PlaySound(swingSound);
+  for (SwingListener* listener : ListenersOn(gameObject())) listener->OnSwing();
   Trigger(weaponAnimator, "Fire");
   Trigger(cameraAnimator, "CamFire");
   co_await WaitForSeconds(hitDelay);
@@ -108,9 +119,12 @@ GameObject* KitWeapon::Strike() {
   if (!eyes) return nullptr;
   RaycastHit hit;
   if (!FindTarget(hit)) return nullptr;
+  GameObject& struck = hit.collider->gameObject();
   DeliverBlow(hit, eyes->forward());
   PlaySound(hitSound);
-  return &hit.collider->gameObject();
+  const HitInfo info{damage, eyes->forward(), hit.point, PlayerTransform(), true};
+  for (SwingListener* listener : ListenersOn(gameObject())) listener->OnBlowLanded(struck, info);
+  return &struck;
 }
 
 // The first solid thing along the line of sight within range that is not

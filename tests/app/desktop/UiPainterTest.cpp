@@ -14,7 +14,7 @@ namespace {
 constexpr float SCREEN_H = 720;
 
 class UiPainterTest : public ::testing::Test {
-protected:
+ protected:
   UiPainterTest() {
     ImGui::CreateContext();
     ImGuiIO& io = ImGui::GetIO();
@@ -148,6 +148,48 @@ TEST_F(UiPainterTest, TextIsDrawnInsideItsBoxAndInvisibleItemsNotAtAll) {
   EXPECT_GE(span.x, 24);
   EXPECT_GE(span.y, SCREEN_H - 700);
   EXPECT_LE(span.yMax(), SCREEN_H - 700 + 28 + 1);
+}
+
+TEST_F(UiPainterTest, LightTextGetsADarkShadowDarkTextNone) {
+  const struct {
+    Color text;
+    bool shadowed;
+  } cases[] = {
+      {Color::white(), true},
+      {{1, 0.85f, 0.3f, 1}, true},     // the yellow of a title
+      {{0.1f, 0.1f, 0.1f, 1}, false},  // black on a bright button
+      {{1, 1, 1, 0}, false},           // faded out
+  };
+  for (const auto& c : cases) EXPECT_EQ(UiPainter::ShadowFor(c.text, 24).has_value(), c.shadowed) << c.text.r;
+  const auto half = UiPainter::ShadowFor({1, 1, 1, 0.5f}, 36);
+  ASSERT_TRUE(half);
+  EXPECT_FLOAT_EQ(half->color.a, UiPainter::SHADOW_ALPHA * 0.5f);  // fades with its text
+  EXPECT_FLOAT_EQ(half->offset, 2);
+  EXPECT_FLOAT_EQ(UiPainter::ShadowFor(Color::white(), 12)->offset, 1);  // never thinner than a pixel
+}
+
+TEST_F(UiPainterTest, TheShadowLiesUnderTheTextDownAndRight) {
+  UIDrawItem label;
+  label.kind = UIDrawItem::Kind::Text;
+  label.rect = {24, 600, 400, 100};
+  label.text = "SCORE";
+  label.fontSize = 36;
+  UiPainter painter(fonts, nullptr);
+  ImDrawList& list = *ImGui::GetBackgroundDrawList();
+  label.color = {0.1f, 0.1f, 0.1f, 1};
+  int first = list.VtxBuffer.Size;
+  painter.Paint(list, {label}, SCREEN_H);
+  const int plain = list.VtxBuffer.Size - first;
+  const Rect text = Span(list, first);
+  label.color = Color::white();
+  first = list.VtxBuffer.Size;
+  painter.Paint(list, {label}, SCREEN_H);
+  EXPECT_EQ(list.VtxBuffer.Size - first, 4 * plain);  // three shadow copies and the text
+  const Rect shadowed = Span(list, first);
+  EXPECT_FLOAT_EQ(shadowed.x, text.x);
+  EXPECT_FLOAT_EQ(shadowed.xMax(), text.xMax() + 2);
+  EXPECT_FLOAT_EQ(shadowed.yMax(), text.yMax() + 2);
+  EXPECT_EQ(list.VtxBuffer[list.VtxBuffer.Size - 1].col, IM_COL32_WHITE) << "the text is drawn last, on top";
 }
 
 }  // namespace

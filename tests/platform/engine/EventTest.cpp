@@ -66,5 +66,34 @@ TEST(EventTest, AHandlerRemovedWhileRaisingStillRunsThisTimeOnly) {
   EXPECT_EQ(later, 1);
 }
 
+TEST(EventTest, AHandlerAddedWhileRaisingRunsFromTheNextRaise) {
+  Event<> raised;
+  std::vector<Subscription<>> added;
+  int late = 0;
+  Subscription<> adder(raised, [&] { added.emplace_back(raised, [&] { ++late; }); });
+  raised.Invoke();  // adds one, which waits
+  EXPECT_EQ(late, 0);
+  raised.Invoke();  // the first added runs; another is added
+  EXPECT_EQ(late, 1);
+  EXPECT_EQ(raised.Count(), 3u);
+}
+
+TEST(EventTest, ANestedRaiseSkipsAHandlerRemovedBeforeItButTheOuterRaiseStillCallsIt) {
+  Event<int> raised;
+  std::vector<int> heard;
+  Subscription<int> second;
+  Subscription<int> first(raised, [&](int depth) {
+    heard.push_back(10 + depth);
+    if (depth == 0) {
+      second.Reset();
+      raised.Invoke(1);
+    }
+  });
+  second = Subscription<int>(raised, [&](int depth) { heard.push_back(20 + depth); });
+  raised.Invoke(0);
+  EXPECT_EQ(heard, (std::vector<int>{10, 11, 20})) << "removed during the outer raise, skipped by the inner one";
+  EXPECT_EQ(raised.Count(), 1u);
+}
+
 }  // namespace
 }  // namespace hush
