@@ -22,6 +22,7 @@ bool ScenarioPlayer::Load(const std::string& path, std::string& error) {
 }
 
 void ScenarioPlayer::RunDueSteps() {
+  _actions.Steer();
   for (size_t i = 0; i < _steps.size(); ++i) {
     const SimStep& step = _steps[i];
     const double now = step.real ? Time::realtimeAsDouble() : Time::timeAsDouble();

@@ -3,9 +3,14 @@
 #include "platform/ads/VantorSimulator.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Registry.h"
+#include "platform/engine/Time.h"
+#include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
+#include "platform/kit/PlayerCamera.h"
 #include "platform/kit/PlayerUse.h"
+#include "platform/math/Quaternion.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/services/Log.h"
 #include "platform/ui/UISystem.h"
 
@@ -31,6 +36,10 @@ bool SimActions::Execute(const SimStep& step) {
     return true;
   }
   if (a == "dump") return Dump(step.ref);
+  if (a == "walk") {
+    StartWalk(step.to);
+    return true;
+  }
   if (a == "set") return Set(step);
   if (a == "call") return Call(step);
   GameObject* object = ObjectOf(step.ref, step.Describe());
@@ -39,6 +48,7 @@ bool SimActions::Execute(const SimStep& step) {
   if (a == "enter") return Enter(step, *object);
   if (a == "use") return Use(step, *object);
   if (a == "press") return Press(step, *object);
+  if (a == "look") return Look(step, *object);
   return Fail(step.Describe(), "unknown action");
 }
 
@@ -134,6 +144,78 @@ bool SimActions::Use(const SimStep& step, GameObject& target) {
 bool SimActions::Press(const SimStep& step, GameObject& target) {
   if (!UISystem::Press(target))
     return Fail(step.Describe(), target.Path() + " cannot be pressed now: no usable button or toggle on it");
+  return true;
+}
+
+// --- walking and looking ----------------------------------------------------------------
+
+namespace {
+
+constexpr float ARRIVED = 0.3f;       // metres, across the floor
+constexpr float SLOWEST_WALK = 1.5f;  // m/s; slower than this the way is blocked
+constexpr double WALK_SLACK = 3;      // seconds for doors, turns and stairs
+
+// The yaw and pitch (degrees) that look along `direction`.
+Vector2 ViewAlong(Vector3 direction) {
+  const Vector3 euler = Quaternion::LookRotation(direction.Normalized()).EulerAngles();
+  return {euler.y, Mathf::DeltaAngle(0, euler.x)};
+}
+
+Vector3 Flat(Vector3 v) { return {v.x, 0, v.z}; }
+
+}  // namespace
+
+// The player walks with the kit's own controller, so walls, shut doors and
+// stairs stop or carry them as they would a player; a goal not reached in
+// time is reported where the walk ended.
+void SimActions::StartWalk(Vector3 to) {
+  GameObject* player = FindWithTag("Player");
+  if (!player) {
+    Fail("walk", "no active object is tagged Player");
+    return;
+  }
+  if (_walking) EndWalk(false);  // the next walk came before this one arrived
+  _walking = true;
+  _walkTo = to;
+  _walkFrom = player->transform().position();
+  _walkDeadline = Time::timeAsDouble() + Flat(to - _walkFrom).Magnitude() / SLOWEST_WALK + WALK_SLACK;
+}
+
+void SimActions::Steer() {
+  if (!_walking) return;
+  GameObject* player = FindWithTag("Player");
+  PlayerCamera* view = FindObjectOfType<PlayerCamera>();
+  if (!player || !view) return EndWalk(false);
+  const Vector3 way = Flat(_walkTo - player->transform().position());
+  if (way.Magnitude() < ARRIVED) return EndWalk(true);
+  if (Time::timeAsDouble() > _walkDeadline) return EndWalk(false);
+  view->SetView(ViewAlong(way).x, view->pitch());
+  InputSystem::SetAction(Input::MOVE_FORWARD, true, InputSystem::SCRIPT);
+}
+
+void SimActions::EndWalk(bool reached) {
+  _walking = false;
+  InputSystem::SetAction(Input::MOVE_FORWARD, false, InputSystem::SCRIPT);
+  GameObject* player = FindWithTag("Player");
+  const Vector3 at = player ? player->transform().position() : Vector3{};
+  const auto where = [](Vector3 v) { return SimTrace::Tidy(FieldCodec<Vector3>::Write(v)); };
+  if (reached)
+    _trace.Line("walk", {{"from", where(_walkFrom)}, {"to", where(_walkTo)}});
+  else
+    Log::Warning("walk to " + where(_walkTo).dump() + ": stopped at " + where(at).dump() + ", the way is blocked");
+}
+
+// The view turns to the middle of what the object shows (or its collider).
+bool SimActions::Look(const SimStep& step, GameObject& target) {
+  PlayerCamera* view = FindObjectOfType<PlayerCamera>();
+  if (!view) return Fail(step.Describe(), "no player camera in this scene");
+  Vector3 centre = target.transform().position();
+  if (const MeshRenderer* shown = target.GetComponent<MeshRenderer>())
+    centre = shown->bounds().center;
+  else if (const Collider* solid = target.GetComponent<Collider>())
+    centre = solid->bounds().center;
+  const Vector2 angles = ViewAlong(centre - view->transform().position());
+  view->SetView(angles.x, angles.y);
   return true;
 }
 

@@ -81,7 +81,7 @@ usage: hush-sim --scene FILE [--scenario FILE] [--seconds N] [--fps 60] [--seed 
   --scene FILE     the scene file to load; a path not found from the working folder is looked
                    up in the game's content (so "scenes/game.json" works from anywhere)
   --scenario FILE  timed steps: [{"t": 1.0, "do": "call", "ref": "@/Hub:Door", "op": "Open"}, ...]
-                   do: set, call, move, enter, use, press, hold, release, timescale, ads-fault, dump
+                   do: set, call, move, walk, look, enter, use, press, hold, release, timescale, ads-fault, dump
   --seconds N      real seconds to run (default: until every step has run, plus one second;
                    10 seconds without a scenario)
   --fps N          frames per second of the fixed frame rate (default 60)

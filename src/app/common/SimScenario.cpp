@@ -95,10 +95,12 @@ bool SimScenario::ParseAction(const json& j, SimStep& step, std::string& field, 
     step.value = j["value"];
     return true;
   }
-  static const std::set<std::string> withRef{"set", "call", "move", "enter", "use", "press", "dump"};
+  if (a == "walk") return ParsePosition(j, step, field, error);
+  static const std::set<std::string> withRef{"set", "call", "move", "enter", "use", "press", "dump", "look"};
   if (!withRef.contains(a))
-    return fail("do", "unknown action '" + a +
-                          "' (set, call, move, enter, use, press, hold, release, timescale, ads-fault, dump)");
+    return fail("do",
+                "unknown action '" + a +
+                    "' (set, call, move, walk, look, enter, use, press, hold, release, timescale, ads-fault, dump)");
   if (ref.text.empty()) return fail("ref", "expected a reference");
   if (a == "set" || a == "dump") {
     if (ref.member.empty() && (a == "set" || ref.typeName.empty()))
@@ -116,12 +118,18 @@ bool SimScenario::ParseAction(const json& j, SimStep& step, std::string& field, 
     step.arg = j.value("arg", json());
     return true;
   }
-  if (a == "move") {
-    const json& to = j.contains("to") ? j["to"] : json();
-    if (!to.is_array() || to.size() != 3 || !to[0].is_number() || !to[1].is_number() || !to[2].is_number())
-      return fail("to", "expected a position [x, y, z]");
-    step.to = {to[0].get<float>(), to[1].get<float>(), to[2].get<float>()};
+  if (a == "move") return ParsePosition(j, step, field, error);
+  return true;
+}
+
+bool SimScenario::ParsePosition(const json& j, SimStep& step, std::string& field, std::string& error) {
+  const json& to = j.contains("to") ? j["to"] : json();
+  if (!to.is_array() || to.size() != 3 || !to[0].is_number() || !to[1].is_number() || !to[2].is_number()) {
+    field = "to";
+    error = "expected a position [x, y, z]";
+    return false;
   }
+  step.to = {to[0].get<float>(), to[1].get<float>(), to[2].get<float>()};
   return true;
 }
 

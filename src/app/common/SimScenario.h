@@ -19,13 +19,14 @@ struct SimStep {
   int index = 0;  // 0-based position in the file
   double t = 0;
   bool real = false;
-  std::string action;  // "set", "call", "move", "enter", "use", "press", "hold", "release", "timescale", "dump"
+  std::string
+      action;  // "set", "call", "move", "enter", "use", "press", "hold", "release", "timescale", "dump", "walk", "look"
   SimRef ref;
   std::string op;
   std::string input;
   nlohmann::json value;  // set, timescale
   nlohmann::json arg;    // call; null when none
-  Vector3 to;            // move
+  Vector3 to;            // move, walk
 
   // "step 3 (call @/Hub:Door)", for messages.
   std::string Describe() const;
@@ -40,6 +41,7 @@ class SimScenario {
  private:
   static bool ParseStep(const nlohmann::json& j, SimStep& step, std::string& field, std::string& error);
   static bool ParseAction(const nlohmann::json& j, SimStep& step, std::string& field, std::string& error);
+  static bool ParsePosition(const nlohmann::json& j, SimStep& step, std::string& field, std::string& error);
 };
 
 }  // namespace hush

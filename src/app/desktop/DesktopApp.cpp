@@ -18,6 +18,7 @@
 #include "app/desktop/DeviceInput.h"
 #include "app/desktop/FramePacer.h"
 #include "app/desktop/MainLoop.h"
+#include "app/desktop/CaptionOverlay.h"
 #include "app/desktop/ImGuiLayer.h"
 #include "app/desktop/RenderTarget.h"
 #include "app/desktop/SceneRenderer.h"
@@ -169,7 +170,8 @@ bool DesktopApp::LoadStartScene() {
 // Every scene gets the on-screen controls (unless it has its own) and the saved settings.
 void DesktopApp::OnSceneReady() {
   _touch.Attach();
-  GameSettings::Load(PrefStore::Instance(), FindObjectOfType<PlayerCamera>()).Apply(*_engine);
+  _applied = GameSettings::Load(PrefStore::Instance(), FindObjectOfType<PlayerCamera>());
+  _applied.Apply(*_engine);
 }
 
 // --- the frame loop ------------------------------------------------------------------------
@@ -310,6 +312,9 @@ void DesktopApp::Draw() {
   _imgui->BeginFrame();
   UISystem::CollectDrawItems(_uiItems);
   _painter->Paint(*ImGui::GetBackgroundDrawList(), _uiItems, static_cast<float>(Screen::height()));
+  CaptionOverlay::Draw(*ImGui::GetBackgroundDrawList(), _engine->System<CaptionBoard>().captions(),
+                       static_cast<float>(Screen::width()), static_cast<float>(Screen::height()), _imgui->fonts().bold,
+                       _applied.uiScale);
   DrawMenu();
   DrawAdPage();
   _imgui->EndFrame();
@@ -321,7 +326,10 @@ void DesktopApp::DrawMenu() {
   const PauseMenu::Choice choice =
       _menu.Draw(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()),
                  BuildList::Has(_buildList, "menu") && !inMenu, _imgui->fonts().menu);
-  if (_menu.TakeSettingsChange()) _menu.settings().Apply(*_engine);
+  if (_menu.TakeSettingsChange()) {
+    _applied = _menu.settings();
+    _applied.Apply(*_engine);
+  }
   if (choice == PauseMenu::Choice::Resume) ClosePauseMenu();
   if (choice == PauseMenu::Choice::QuitToMenu) QuitToMenu();
   if (choice == PauseMenu::Choice::QuitGame) _quit = true;

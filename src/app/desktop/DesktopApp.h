@@ -84,6 +84,7 @@ private:
   std::unique_ptr<SceneRenderer> _renderer;
   std::unique_ptr<RenderTarget> _target;  // the 3D view at the chosen quality and anti-aliasing
   std::unique_ptr<UiPainter> _painter;
+  GameSettings _applied;  // what the game runs with (the HUD scale is read every frame)
   std::unique_ptr<DeviceInput> _input;
   std::unique_ptr<ScriptPlayer> _script;
   std::unique_ptr<FramePacer> _pacer;

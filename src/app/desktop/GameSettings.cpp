@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/audio/AudioSystem.h"
+#include "platform/audio/CaptionBoard.h"
 #include "platform/engine/Engine.h"
 #include "platform/kit/PlayerCamera.h"
 #include "platform/math/Mathf.h"
@@ -14,6 +15,8 @@ namespace {
 constexpr const char* MASTER_KEY = "MasterVolume";
 constexpr const char* MUSIC_KEY = "MusicVolume";
 constexpr const char* EFFECTS_KEY = "EffectsVolume";
+constexpr const char* CAPTIONS_KEY = "Captions";
+constexpr const char* UI_SCALE_KEY = "UiScale";
 
 // A value may have been stored as an int or as a float.
 float ReadNumber(const PrefStore& prefs, const char* key, float fallback) {
@@ -39,6 +42,8 @@ GameSettings GameSettings::Load(const PrefStore& prefs, const PlayerCamera* play
   s.effectsVolume = ReadNumber(prefs, EFFECTS_KEY, s.effectsVolume);
   s.quality = settings::StoredQuality(prefs);
   s.antialiasing = settings::StoredAntialiasing(prefs);
+  s.captions = static_cast<int>(ReadNumber(prefs, CAPTIONS_KEY, CAPTIONS_AUTO));
+  s.uiScale = ReadNumber(prefs, UI_SCALE_KEY, s.uiScale);
   return s.Clamped();
 }
 
@@ -51,6 +56,8 @@ GameSettings GameSettings::Clamped() const {
   s.effectsVolume = Mathf::Clamp01(s.effectsVolume);
   s.quality = Mathf::Clamp(s.quality, 0, 2);
   s.antialiasing = Mathf::Clamp(s.antialiasing, 0, 1);
+  s.captions = Mathf::Clamp(s.captions, 0, 2);
+  s.uiScale = std::isfinite(s.uiScale) ? Mathf::Clamp(s.uiScale, MIN_UI_SCALE, MAX_UI_SCALE) : 1.0f;
   return s;
 }
 
@@ -62,6 +69,13 @@ void GameSettings::Save(PrefStore& prefs) const {
   prefs.SetFloat(MUSIC_KEY, musicVolume);
   prefs.SetFloat(EFFECTS_KEY, effectsVolume);
   settings::Store(prefs, antialiasing, quality);
+  prefs.SetInt(CAPTIONS_KEY, captions);
+  prefs.SetFloat(UI_SCALE_KEY, uiScale);
+}
+
+bool GameSettings::CaptionsShown(bool soundDevice) const {
+  if (captions == CAPTIONS_AUTO) return !soundDevice || masterVolume <= 0;
+  return captions == CAPTIONS_ON;
 }
 
 void GameSettings::Apply(Engine& engine) const {
@@ -76,6 +90,7 @@ void GameSettings::Apply(Engine& engine) const {
   audio.SetGroupVolume("Effects", effectsVolume);
   settings::ApplyQuality(quality);
   settings::ApplyAntialiasing(antialiasing);
+  engine.System<CaptionBoard>().SetEnabled(CaptionsShown(audio.backend().name() != "null"));
 }
 
 }  // namespace hush

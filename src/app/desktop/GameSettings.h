@@ -2,7 +2,7 @@
 // GameSettings: what the pause menu lets the player change, kept in the
 // PrefStore under the keys the game reads ("MouseSensitivity", "InvertY",
 // "FieldOfView", "MasterVolume", "MusicVolume", "EffectsVolume", and the
-// graphics screen's "Quality" and "Antialiasing"). Apply puts them into the
+// graphics screen's "Quality" and "Antialiasing", and "Captions" and "UiScale"). Apply puts them into the
 // running game: every player camera's look and view, the audio system's
 // group volumes and the renderer's quality and multisampling.
 #include "platform/services/PrefStore.h"
@@ -24,12 +24,18 @@ struct GameSettings {
   float effectsVolume = 1;
   int quality = 0;       // 0 the richest .. 2 the cheapest, as the graphics screen stores it
   int antialiasing = 0;  // 0 or 1
+  enum Captions { CAPTIONS_AUTO = 0, CAPTIONS_ON = 1, CAPTIONS_OFF = 2 };
+  int captions = CAPTIONS_AUTO;  // auto: shown while the sound is off (no volume or no device)
+  static constexpr float MIN_UI_SCALE = 0.75f, MAX_UI_SCALE = 2;
+  float uiScale = 1;  // the HUD's, the captions' and the menus' size
 
   // The stored values, each kept within its range. Keys never stored take
   // the player camera's current look and view when one is given, else defaults.
   static GameSettings Load(const PrefStore& prefs, const PlayerCamera* player = nullptr);
   void Save(PrefStore& prefs) const;
-  // Every live PlayerCamera and the engine's audio system.
+  // Whether captions show with these settings, given whether a sound device plays.
+  bool CaptionsShown(bool soundDevice) const;
+  // Every live PlayerCamera, the engine's audio system and its captions.
   void Apply(Engine& engine) const;
   // The values clamped to their ranges.
   GameSettings Clamped() const;

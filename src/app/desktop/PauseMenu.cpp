@@ -2,6 +2,8 @@
 
 #include <imgui.h>
 
+#include <algorithm>
+
 #include <utility>
 
 #include "platform/engine/Time.h"
@@ -9,10 +11,11 @@
 namespace hush {
 namespace {
 
-constexpr float PANEL_WIDTH = 420;
-constexpr float BUTTON_HEIGHT = 40;
+constexpr float DESIGN_HEIGHT = 720;  // the screen height the menu's sizes are chosen for
 
-bool WideButton(const char* label) { return ImGui::Button(label, ImVec2(-1, BUTTON_HEIGHT)); }
+bool WideButton(const char* label) {
+  return ImGui::Button(label, ImVec2(-1, ImGui::GetFontSize() * 2));  // 40 px at the menu's 20 px text
+}
 
 bool Percent(const char* label, float& value) {
   float percent = value * 100;
@@ -30,6 +33,12 @@ void PauseMenu::Open(const GameSettings& current) {
   _settings = current.Clamped();
 }
 
+PauseMenu::Layout PauseMenu::LayoutFor(float screenWidth, float screenHeight, float uiScale) {
+  const float textScale = std::clamp(screenHeight / DESIGN_HEIGHT, 0.75f, 3.0f) * uiScale;
+  const float width = std::min(420 * textScale, screenWidth * 0.95f);
+  return {width, std::min(textScale, width / 420)};
+}
+
 bool PauseMenu::TakeSettingsChange() { return std::exchange(_changed, false); }
 
 PauseMenu::Choice PauseMenu::Draw(float screenWidth, float screenHeight, bool hasMainMenu, ImFont* font) {
@@ -40,10 +49,12 @@ PauseMenu::Choice PauseMenu::Draw(float screenWidth, float screenHeight, bool ha
   ImGui::GetBackgroundDrawList()->AddRectFilled(ImVec2(0, 0), ImVec2(screenWidth, screenHeight),
                                                 IM_COL32(0, 0, 0, 110));
   ImGui::SetNextWindowPos(ImVec2(screenWidth * 0.5f, screenHeight * 0.5f), ImGuiCond_Always, ImVec2(0.5f, 0.5f));
-  ImGui::SetNextWindowSize(ImVec2(PANEL_WIDTH, 0), ImGuiCond_Always);
+  _layout = LayoutFor(screenWidth, screenHeight, _settings.uiScale);
+  ImGui::SetNextWindowSize(ImVec2(_layout.width, 0), ImGuiCond_Always);
   const ImGuiWindowFlags flags = ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse |
                                  ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_AlwaysAutoResize;
   if (ImGui::Begin(_showSettings ? "Settings###pause" : "Paused###pause", nullptr, flags)) {
+    ImGui::SetWindowFontScale(_layout.textScale);
     if (_showSettings) {
       DrawSettings();
       ImGui::Spacing();
@@ -63,7 +74,7 @@ PauseMenu::Choice PauseMenu::Draw(float screenWidth, float screenHeight, bool ha
 }
 
 void PauseMenu::DrawSettings() {
-  ImGui::PushItemWidth(PANEL_WIDTH * 0.55f);
+  ImGui::PushItemWidth(_layout.width * 0.55f);
   bool changed = false;
   ImGui::TextUnformatted("Controls");
   changed |= ImGui::SliderFloat("Mouse sensitivity", &_settings.mouseSensitivity, GameSettings::MIN_SENSITIVITY,
@@ -76,6 +87,8 @@ void PauseMenu::DrawSettings() {
   changed |= Percent("Master volume", _settings.masterVolume);
   changed |= Percent("Music volume", _settings.musicVolume);
   changed |= Percent("Effects volume", _settings.effectsVolume);
+  static constexpr const char* CAPTION_MODES[] = {"Auto (when sound is off)", "On", "Off"};
+  changed |= ImGui::Combo("Captions", &_settings.captions, CAPTION_MODES, 3);
   ImGui::Separator();
   ImGui::TextUnformatted("Graphics");
   // The stored quality runs from 0, the richest, to 2, the cheapest.
@@ -86,6 +99,8 @@ void PauseMenu::DrawSettings() {
     _settings.antialiasing = antialiasing ? 1 : 0;
     changed = true;
   }
+  changed |= ImGui::SliderFloat("HUD and menu scale", &_settings.uiScale, GameSettings::MIN_UI_SCALE,
+                                GameSettings::MAX_UI_SCALE, "%.2fx");
   ImGui::PopItemWidth();
   if (changed) {
     _settings = _settings.Clamped();

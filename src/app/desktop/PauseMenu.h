@@ -23,6 +23,13 @@ public:
   Choice Draw(float screenWidth, float screenHeight, bool hasMainMenu, ImFont* font);
 
   const GameSettings& settings() const { return _settings; }
+
+  // The panel's size follows the screen (and the player's scale), so it reads
+  // the same on a phone and on a large monitor: its width and its text scale.
+  struct Layout {
+    float width, textScale;
+  };
+  static Layout LayoutFor(float screenWidth, float screenHeight, float uiScale);
   // True once after a setting changed.
   bool TakeSettingsChange();
 
@@ -33,6 +40,7 @@ private:
   bool _showSettings = false;
   bool _changed = false;
   GameSettings _settings;
+  Layout _layout{420, 1};
 };
 
 }  // namespace hush

@@ -4,6 +4,7 @@
 
 #include "app/desktop/GameSettings.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/audio/CaptionBoard.h"
 #include "platform/kit/PlayerCamera.h"
 #include "platform/render/Camera.h"
 #include "support/SimWorld.h"
@@ -21,6 +22,8 @@ TEST_F(GameSettingsTest, SavedSettingsComeBackFromTheFile) {
   chosen.masterVolume = 0.8f;
   chosen.musicVolume = 0.3f;
   chosen.effectsVolume = 0.6f;
+  chosen.captions = GameSettings::CAPTIONS_OFF;
+  chosen.uiScale = 1.5f;
   {
     PrefStore prefs(dataFolder / "prefs-a.json");
     chosen.Save(prefs);
@@ -39,12 +42,41 @@ TEST_F(GameSettingsTest, StoredValuesOutOfRangeAreBroughtBackIntoIt) {
   prefs.SetInt("FieldOfView", 10);  // written as an int by something else
   prefs.SetFloat("MasterVolume", -2);
   prefs.SetFloat("EffectsVolume", 7);
+  prefs.SetInt("Captions", 9);
+  prefs.SetFloat("UiScale", 40);
   const GameSettings s = GameSettings::Load(prefs);
+  EXPECT_EQ(s.captions, GameSettings::CAPTIONS_OFF);
+  EXPECT_FLOAT_EQ(s.uiScale, GameSettings::MAX_UI_SCALE);
   EXPECT_FLOAT_EQ(s.mouseSensitivity, GameSettings::MAX_SENSITIVITY);
   EXPECT_FLOAT_EQ(s.fieldOfView, GameSettings::MIN_FIELD_OF_VIEW);
   EXPECT_FLOAT_EQ(s.masterVolume, 0);
   EXPECT_FLOAT_EQ(s.effectsVolume, 1);
   EXPECT_FLOAT_EQ(s.musicVolume, 1);  // never stored: the default
+}
+
+TEST_F(GameSettingsTest, CaptionsShowWhenAskedForOrWhenTheSoundIsOff) {
+  struct Case {
+    int mode;
+    float master;
+    bool device, shown;
+  } const cases[] = {
+      {GameSettings::CAPTIONS_AUTO, 1, true, false}, {GameSettings::CAPTIONS_AUTO, 0, true, true},
+      {GameSettings::CAPTIONS_AUTO, 1, false, true}, {GameSettings::CAPTIONS_ON, 1, true, true},
+      {GameSettings::CAPTIONS_OFF, 0, false, false},
+  };
+  for (const Case& c : cases) {
+    GameSettings s;
+    s.captions = c.mode;
+    s.masterVolume = c.master;
+    EXPECT_EQ(s.CaptionsShown(c.device), c.shown) << c.mode << " " << c.master << " " << c.device;
+  }
+  GameSettings off;
+  off.captions = GameSettings::CAPTIONS_OFF;
+  off.Apply(engine);
+  EXPECT_FALSE(engine.System<CaptionBoard>().enabled());
+  GameSettings silent;  // auto, and the test's engine has no sound device
+  silent.Apply(engine);
+  EXPECT_TRUE(engine.System<CaptionBoard>().enabled());
 }
 
 TEST_F(GameSettingsTest, UnsetKeysFollowThePlayersCurrentView) {
