@@ -19,6 +19,8 @@ void RegisterShell(Registry& registry) {
   HUSH_ADD(registry, AudioTimeScale);
   HUSH_ADD(registry, MenuNavigator);
   HUSH_ADD(registry, DeathScreen);
+  HUSH_ADD(registry, PlayerGuide);
+  HUSH_ADD(registry, UseHint);
   HUSH_ADD(registry, RateGameTime);
   HUSH_ADD_RESET(registry, RateGameTime);
   HUSH_ADD(registry, ButtomScale);

@@ -129,6 +129,7 @@ bool DesktopApp::MakeEngineAndDrawing() {
   }
   _painter = std::make_unique<UiPainter>(_imgui->fonts(), &_renderer->textures());
   _input = std::make_unique<DeviceInput>();
+  _input->SetBindings(KeyBindings::Load(PrefStore::Instance()));
   _input->SetMouseMode(_options.touch ? DeviceInput::MouseMode::Pointer : DeviceInput::MouseMode::Look);
   UpdateScreenSize();
   return true;
@@ -164,6 +165,11 @@ bool DesktopApp::LoadStartScene() {
   if (!scenes.LoadSceneImmediately(_scene)) return false;  // the loader said why
   _onSceneLoaded = Subscription<Scene&>(scenes.sceneLoaded, [this](Scene&) { OnSceneReady(); });
   OnSceneReady();
+  if (!_options.menu.empty()) {
+    OpenPauseMenu();
+    if (_options.menu == "settings") _menu.ShowSettings();
+    if (_options.menu == "controls") _menu.ShowControls();
+  }
   return true;
 }
 
@@ -222,6 +228,8 @@ void DesktopApp::PollEvents() {
       _quit = true;
       continue;
     }
+    // A remapping row waiting for a key or button takes the next one, Esc included.
+    if (_menu.isOpen() && _menu.controls().Capture(event)) continue;
     const bool menuTook = _imgui->Handle(event);
     if (event.type == SDL_WINDOWEVENT) {
       HandleWindowEvent(event);
@@ -326,6 +334,10 @@ void DesktopApp::DrawMenu() {
   const PauseMenu::Choice choice =
       _menu.Draw(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()),
                  BuildList::Has(_buildList, "menu") && !inMenu, _imgui->fonts().menu);
+  if (_menu.controls().TakeChange()) {
+    _input->SetBindings(_menu.controls().bindings());
+    _menu.controls().bindings().Save(PrefStore::Instance());
+  }
   if (_menu.TakeSettingsChange()) {
     _applied = _menu.settings();
     _applied.Apply(*_engine);
@@ -355,6 +367,7 @@ void DesktopApp::OpenPauseMenu() {
   _input->ReleaseAll();
   _pause.Pause();
   _menu.Open(GameSettings::Load(PrefStore::Instance(), FindObjectOfType<PlayerCamera>()));
+  _menu.controls().Open(_input->bindings());
 }
 
 void DesktopApp::ClosePauseMenu() {

@@ -48,6 +48,12 @@ bool DesktopOptions::Parse(const std::vector<std::string>& args, DesktopOptions&
     if (arg == "--help" || arg == "-h") out.help = true;
     else if (arg == "--version") out.version = true;
     else if (arg == "--trace") out.trace = true;
+    else if (arg == "--controls") out.controls = true;
+    else if (arg == "--menu") {
+      ok = r.Value(arg, out.menu);
+      if (ok && out.menu != "pause" && out.menu != "settings" && out.menu != "controls")
+        ok = r.Fail("--menu expects pause, settings or controls");
+    }
     else if (arg == "--fullscreen") out.fullscreen = true;
     else if (arg == "--touch") out.touch = true;
     else if (arg == "--scene") ok = r.Value(arg, out.scene);
@@ -83,7 +89,7 @@ const char* DesktopOptions::Usage() {
 
 usage: hush [--scene FILE] [--data-dir DIR] [--assets DIR] [--seed S] [--fullscreen] [--width W --height H]
             [--screenshot-at T FILE] [--bench-frames N] [--script FILE] [--touch] [--ads-fault LIST]
-            [--trace] [--version] [--help]
+            [--menu PAGE] [--trace] [--controls] [--version] [--help]
 
   --scene FILE            the scene to start in (default: assets/scenes/game.json)
   --data-dir DIR          where settings and scores are kept (default: $XDG_DATA_HOME/hush)
@@ -102,8 +108,12 @@ usage: hush [--scene FILE] [--data-dir DIR] [--assets DIR] [--seed S] [--fullscr
                           (Tab switches while playing)
   --ads-fault LIST        what the simulated advertising SDK gets wrong: init, load, show, skip, slow
                           (comma-separated)
+  --menu PAGE             starts with the pause menu open at PAGE: pause, settings or controls
+                          (for screenshots of the menus)
   --trace                 without a display, prints the headless demo's JSON-lines trace (as
                           hush-sim does) instead of its readable account
+  --controls              prints the default keys and controller buttons (a Markdown table) and exits;
+                          the settings' Controls list remaps them
   --version               prints "hush VERSION" and exits
 
 Without a display hush says so, runs the headless demo instead and tells what it played.

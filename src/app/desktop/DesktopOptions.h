@@ -1,7 +1,7 @@
 #pragma once
 // DesktopOptions: the windowed game's command line.
 //   hush [--scene FILE] [--data-dir DIR] [--assets DIR] [--seed S] [--fullscreen] [--width W --height H]
-//        [--screenshot-at T FILE] [--bench-frames N] [--script FILE] [--touch] [--ads-fault LIST] [--trace] [--version] [--help]
+//        [--screenshot-at T FILE] [--bench-frames N] [--script FILE] [--touch] [--ads-fault LIST] [--menu PAGE] [--trace] [--controls] [--version] [--help]
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -30,6 +30,8 @@ struct DesktopOptions {
   VantorFaults adsFaults;  // what the simulated advertising SDK gets wrong
   bool help = false;
   bool version = false;
+  std::string menu;  // "pause", "settings" or "controls": the pause menu open at that page from the start
+  bool controls = false;  // prints the controls table (the README's) and exits
   bool trace = false;  // the headless demo prints the runner's JSON lines, not its account
 
   // False, with `error` set, on a command line that cannot run.

@@ -25,36 +25,10 @@ DeviceInput::~DeviceInput() = default;
 
 // --- mapping tables -------------------------------------------------------------------
 
-const char* DeviceInput::ActionForKey(SDL_Scancode key) {
-  static const char* const WEAPONS[9] = {"weapon1", "weapon2", "weapon3", "weapon4", "weapon5",
-                                         "weapon6", "weapon7", "weapon8", "weapon9"};
-  if (key >= SDL_SCANCODE_1 && key <= SDL_SCANCODE_9) return WEAPONS[key - SDL_SCANCODE_1];
-  switch (key) {
-    case SDL_SCANCODE_SPACE:
-      return Input::JUMP;
-    case SDL_SCANCODE_LSHIFT:
-    case SDL_SCANCODE_RSHIFT:
-      return Input::RUN;
-    case SDL_SCANCODE_C:
-    case SDL_SCANCODE_LCTRL:
-      return Input::CROUCH;
-    case SDL_SCANCODE_E:
-      return Input::USE;
-    case SDL_SCANCODE_Q:
-      return Input::DROP;
-    case SDL_SCANCODE_0:
-      return Input::HOLSTER;
-    case SDL_SCANCODE_Y:
-      return Input::YELL;
-    case SDL_SCANCODE_J:  // Space jumps here, so the panel has a key of its own
-      return Input::ACHIEVEMENTS;
-    case SDL_SCANCODE_F:  // the HUD's fist, for a mouse busy looking
-      return Input::SUPER_HIT;
-    case SDL_SCANCODE_ESCAPE:
-      return Input::PAUSE;
-    default:
-      return nullptr;
-  }
+// A key's game action, or null: the move keys feed the move axis instead.
+const char* DeviceInput::ActionForKey(SDL_Scancode key) const {
+  const char* action = _bindings.ActionForKey(key);
+  return action && !KeyBindings::IsMove(action) ? action : nullptr;
 }
 
 // Menus are walked with the arrows and Enter, besides whatever else the keys do.
@@ -81,39 +55,9 @@ const char* DeviceInput::UiActionForButton(SDL_GameControllerButton button) {
   }
 }
 
-Vector2 DeviceInput::MoveForKeys(const std::set<SDL_Scancode>& held) {
-  auto any = [&](SDL_Scancode a, SDL_Scancode b) { return held.count(a) || held.count(b); };
-  Vector2 move;
-  if (any(SDL_SCANCODE_W, SDL_SCANCODE_UP)) move.y += 1;
-  if (any(SDL_SCANCODE_S, SDL_SCANCODE_DOWN)) move.y -= 1;
-  if (any(SDL_SCANCODE_D, SDL_SCANCODE_RIGHT)) move.x += 1;
-  if (any(SDL_SCANCODE_A, SDL_SCANCODE_LEFT)) move.x -= 1;
-  return move.SqrMagnitude() > 1 ? move.Normalized() : move;
-}
-
-const char* DeviceInput::ActionForButton(SDL_GameControllerButton button) {
-  switch (button) {
-    case SDL_CONTROLLER_BUTTON_A:
-      return Input::JUMP;
-    case SDL_CONTROLLER_BUTTON_B:
-      return Input::CROUCH;
-    case SDL_CONTROLLER_BUTTON_X:
-      return Input::USE;
-    case SDL_CONTROLLER_BUTTON_Y:
-      return Input::YELL;
-    case SDL_CONTROLLER_BUTTON_LEFTSTICK:
-      return Input::RUN;
-    case SDL_CONTROLLER_BUTTON_BACK:
-      return Input::DROP;
-    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
-      return Input::WEAPON_NEXT;
-    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
-      return Input::WEAPON_PREV;
-    case SDL_CONTROLLER_BUTTON_START:
-      return Input::PAUSE;
-    default:
-      return nullptr;
-  }
+void DeviceInput::SetBindings(KeyBindings bindings) {
+  ReleaseAll();
+  _bindings = std::move(bindings);
 }
 
 // --- events ---------------------------------------------------------------------------
@@ -230,7 +174,7 @@ void DeviceInput::Finger(const SDL_TouchFingerEvent& finger) {
 
 void DeviceInput::PadButton(const SDL_ControllerButtonEvent& button, bool down) {
   const auto which = static_cast<SDL_GameControllerButton>(button.button);
-  if (const char* action = ActionForButton(which)) Hold(action, down, _padHolder);
+  if (const char* action = _bindings.ActionForButton(which)) Hold(action, down, _padHolder);
   if (const char* ui = UiActionForButton(which)) Hold(ui, down, _padHolder);
   if (down && which == SDL_CONTROLLER_BUTTON_START) _pauseRequested = true;
 }
@@ -298,7 +242,7 @@ Vector2 DeviceInput::DeadZone(Vector2 stick) {
 
 void DeviceInput::Update(float dt) {
   // The walking actions ("moveForward" ...) are added to the stick by the input system itself.
-  const Vector2 move = MoveForKeys(_keys) + DeadZone(_leftStick);
+  const Vector2 move = _bindings.MoveForKeys(_keys) + DeadZone(_leftStick);
   InputSystem::SetMove(Vector2::ClampMagnitude(move, 1), InputSystem::DEVICE);
   const Vector2 look = DeadZone(_rightStick) * STICK_LOOK_PER_SECOND +
                        HeldDirection(LOOK_LEFT, LOOK_RIGHT, LOOK_DOWN, LOOK_UP) * HELD_LOOK_PER_SECOND;

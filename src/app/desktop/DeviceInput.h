@@ -1,9 +1,10 @@
 #pragma once
 // DeviceInput: the player's keyboard, mouse, touch screen and game controller
-// turned into the engine's input (InputSystem): WASD or the arrows move,
-// Space jumps, Shift runs, C crouches, E uses, Q drops, Y or the middle
-// button yells, the left button attacks, the wheel picks the next or the
-// previous weapon, 1-9 pick weapons ("weapon1".."weapon9"), Esc pauses.
+// turned into the engine's input (InputSystem). Keys and controller buttons
+// follow the player's KeyBindings (by default WASD or the arrows move, Space
+// jumps, E uses, 1-9 pick weapons, Esc pauses: see KeyBindings.cpp); the
+// mouse's middle button yells, its left button attacks, its wheel picks the
+// next or the previous weapon.
 //
 // The mouse works in one of two ways: Look turns the view by its motion
 // (the window holds the pointer), Pointer makes it a finger that presses the
@@ -20,6 +21,7 @@
 #include <string>
 #include <utility>
 
+#include "app/desktop/KeyBindings.h"
 #include "platform/math/Vector2.h"
 
 namespace hush {
@@ -60,11 +62,11 @@ public:
   // True once after Esc or the controller's Start was pressed.
   bool TakePauseRequest() { return std::exchange(_pauseRequested, false); }
 
+  // The player's keys and buttons (KeyBindings::Defaults() until set); held keys are let go.
+  void SetBindings(KeyBindings bindings);
+  const KeyBindings& bindings() const { return _bindings; }
   // The action a key holds, or null (movement keys feed the move axis instead).
-  static const char* ActionForKey(SDL_Scancode key);
-  // The move axis the held keys ask for (x right, y forward).
-  static Vector2 MoveForKeys(const std::set<SDL_Scancode>& held);
-  static const char* ActionForButton(SDL_GameControllerButton button);
+  const char* ActionForKey(SDL_Scancode key) const;
   // The menu's own actions (Input::UI_*), held beside the game's.
   static const char* UiActionForKey(SDL_Scancode key);
   static const char* UiActionForButton(SDL_GameControllerButton button);
@@ -86,6 +88,7 @@ private:
   static Vector2 HeldDirection(const char* left, const char* right, const char* down, const char* up);
   static Vector2 DeadZone(Vector2 stick);
 
+  KeyBindings _bindings = KeyBindings::Defaults();
   MouseMode _mouseMode = MouseMode::Look;
   int _windowWidth = 1, _windowHeight = 1;
   std::set<SDL_Scancode> _keys;

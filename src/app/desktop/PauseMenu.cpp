@@ -29,6 +29,7 @@ bool Percent(const char* label, float& value) {
 void PauseMenu::Open(const GameSettings& current) {
   _open = true;
   _showSettings = false;
+  _showControls = false;
   _changed = false;
   _settings = current.Clamped();
 }
@@ -50,14 +51,22 @@ PauseMenu::Choice PauseMenu::Draw(float screenWidth, float screenHeight, bool ha
                                                 IM_COL32(0, 0, 0, 110));
   ImGui::SetNextWindowPos(ImVec2(screenWidth * 0.5f, screenHeight * 0.5f), ImGuiCond_Always, ImVec2(0.5f, 0.5f));
   _layout = LayoutFor(screenWidth, screenHeight, _settings.uiScale);
-  ImGui::SetNextWindowSize(ImVec2(_layout.width, 0), ImGuiCond_Always);
+  // The remapping table needs room for three columns.
+  const float width = _showControls ? std::min(screenWidth * 0.95f, _layout.width * 1.6f) : _layout.width;
+  ImGui::SetNextWindowSize(ImVec2(width, 0), ImGuiCond_Always);
   const ImGuiWindowFlags flags = ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse |
                                  ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_AlwaysAutoResize;
-  if (ImGui::Begin(_showSettings ? "Settings###pause" : "Paused###pause", nullptr, flags)) {
+  const char* title = _showControls ? "Controls###pause" : _showSettings ? "Settings###pause" : "Paused###pause";
+  if (ImGui::Begin(title, nullptr, flags)) {
     ImGui::SetWindowFontScale(_layout.textScale);
-    if (_showSettings) {
+    if (_showControls) {
+      _controls.Draw();
+      ImGui::Spacing();
+      if (WideButton("Back")) _showControls = false;
+    } else if (_showSettings) {
       DrawSettings();
       ImGui::Spacing();
+      if (WideButton("Controls: keys and controller")) _showControls = true;
       if (WideButton("Back")) _showSettings = false;
     } else {
       // Behind an end screen there is no game to go back to: only settings and the way out.

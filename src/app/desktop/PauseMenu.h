@@ -4,6 +4,7 @@
 // music and effects volume, graphics quality and anti-aliasing), Quit to
 // menu and Quit game. Settings take effect while the sliders move; the
 // caller applies and saves them.
+#include "app/desktop/ControlsPage.h"
 #include "app/desktop/GameSettings.h"
 
 struct ImFont;
@@ -32,12 +33,21 @@ public:
   static Layout LayoutFor(float screenWidth, float screenHeight, float uiScale);
   // True once after a setting changed.
   bool TakeSettingsChange();
+  // The remapping list under Settings > Controls (opened with the bindings in use).
+  ControlsPage& controls() { return _controls; }
+  void ShowSettings() { _showSettings = true; }
+  void ShowControls() {
+    _showSettings = true;
+    _showControls = true;
+  }
 
 private:
   void DrawSettings();
 
   bool _open = false;
   bool _showSettings = false;
+  bool _showControls = false;
+  ControlsPage _controls;
   bool _changed = false;
   GameSettings _settings;
   Layout _layout{420, 1};

@@ -10,6 +10,7 @@
 #include "app/desktop/DesktopApp.h"
 #include "app/desktop/DesktopOptions.h"
 #include "app/desktop/HeadlessDemo.h"
+#include "app/desktop/KeyBindings.h"
 #include "app/common/RegisterSimTypes.h"
 #include "HushVersion.h"
 #include "RegisterGameTypes.h"
@@ -39,6 +40,10 @@ int main(int argc, char** argv) {
   if (!hush::DesktopOptions::Parse(args, options, error)) {
     std::cerr << "hush: " << error << "\n" << hush::DesktopOptions::Usage();
     return hush::DesktopApp::EXIT_BAD_INPUT;
+  }
+  if (options.controls) {
+    std::cout << hush::KeyBindings::Defaults().ControlsMarkdown();
+    return hush::DesktopApp::EXIT_OK;
   }
   if (options.version) {
     std::cout << "hush " << hush::VERSION << "\n";
