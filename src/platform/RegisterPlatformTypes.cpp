@@ -71,6 +71,7 @@ void RegisterPlatformTypes(Registry& registry) {
   HUSH_ADD(registry, CanvasGroup);
   HUSH_ADD(registry, Graphic);
   HUSH_ADD(registry, Image);
+  HUSH_ADD(registry, ModalView);
   HUSH_ADD(registry, RectTransform);
   HUSH_ADD(registry, Selectable);
   HUSH_ADD(registry, Slider);

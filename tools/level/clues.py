@@ -37,6 +37,7 @@ KEY_COLOR = (0.25, 0.27, 0.32, 1)
 WOOD = (0.45, 0.30, 0.18, 1)
 STEEL = (0.55, 0.57, 0.6, 1)
 SHADE = (0, 0, 0, 0.6)
+MODAL = {"type": "ModalView"}  # the desktop's mouse points and clicks while a view is open
 
 # Where each paper lies (floor, flat, flat-local position) and what each picture says.
 PAPERS = [(3, 1, (6.5, 0.01, -1.8)), (3, 3, (-5.5, 0.01, 1.8)), (4, 1, (5.0, 0.01, 2.0))]
@@ -64,7 +65,7 @@ def button(name, label, pos, size, calls, color=KEY_COLOR, label_size=26, **kw):
 
 def view(name, children, size=(420, 540)):
     """A full-screen view: a shade over the game and a frame in the middle."""
-    return ui(name, anchor=(0, 0), anchor_max=(1, 1), size=(0, 0), active=False, children=[
+    return ui(name, anchor=(0, 0), anchor_max=(1, 1), size=(0, 0), active=False, components=[MODAL], children=[
         ui("Shade", anchor=(0, 0), anchor_max=(1, 1), size=(0, 0), components=[image(SHADE)]),
         ui("Frame", size=size, components=[image(PANEL_COLOR)], children=children)])
 
@@ -171,7 +172,7 @@ def phone_view():
                     color=(0.55, 0.15, 0.15, 1), label_size=20)]
     phone = ui("Handset", size=(320, 460), components=[image((0.2, 0.2, 0.22, 1))], children=keys)
     return ui("PhoneView", anchor=(0, 0), anchor_max=(1, 1), size=(0, 0), active=False,
-              components=[image((0, 0, 0, 0.39))], children=[phone])
+              components=[image((0, 0, 0, 0.39)), MODAL], children=[phone])
 
 
 def telephone(name, pos, matrix, extra=None):

@@ -39,6 +39,7 @@
 #include "platform/render/QualitySettings.h"
 #include "platform/services/Application.h"
 #include "shell/SceneLoader.h"
+#include "platform/ui/ModalView.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/UISystem.h"
 #include "weapons/circle.h"
@@ -287,10 +288,11 @@ void DesktopApp::UpdateScreenSize() {
   _input->SetWindowSize(width, height);
 }
 
-// The weapon wheel is a menu: while it is open the mouse points and clicks,
-// and when it closes the mouse looks again if it did before.
+// The weapon wheel and the full-screen views (keypad, papers, bomb panel) are
+// menus: while one is open the mouse points and clicks, and when the last
+// closes the mouse looks again if it did before.
 void DesktopApp::FollowWeaponWheel() {
-  const bool open = circle::IsOpen();
+  const bool open = circle::IsOpen() || ModalView::AnyOpen();
   if (open == _wheelOpen) return;
   _wheelOpen = open;
   if (open) {
