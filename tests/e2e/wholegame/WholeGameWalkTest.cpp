@@ -4,9 +4,11 @@
 // the telephone), the senior's key at the tenth, the roof by the ladder and
 // back, and the end screen with the score. A wall, a shut door or a missing stair stops a walk,
 // and the run then warns, so a building that cannot be finished fails here.
+// The second walk ends the game the other way, by the bomb.
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <set>
 
 #include "support/SimProcess.h"
@@ -17,45 +19,54 @@ namespace {
 constexpr const char* SCENARIO = "tests/e2e/wholegame/walk_whole_game.json";
 constexpr const char* COUNT = "@/Hub:GameController.eliminatedNoiseSourcesCount";
 
-class WholeGameWalkTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    run = RunGameScenario(SCENARIO);
-    std::ifstream file(SourceDir() / SCENARIO);
+// A scripted game: its run and its steps.
+struct Game {
+  explicit Game(const std::string& scenario) : run(RunGameScenario(scenario)) {
+    std::ifstream file(SourceDir() / scenario);
     steps = nlohmann::json::parse(file);
   }
-  static std::vector<int> Counts() {
-    std::vector<int> counts;
-    for (const TraceLine& line : Lines(run.trace, "dump", "ref", COUNT)) counts.push_back(line.j["value"]);
-    return counts;
-  }
-  static nlohmann::json Last(const std::string& ref) {
+  nlohmann::json Last(const std::string& ref) const {
     const auto dumps = Lines(run.trace, "dump", "ref", ref);
     return dumps.empty() ? nlohmann::json() : dumps.back().j["value"];
   }
-  static inline SimRun run;
-  static inline nlohmann::json steps;
+  SimRun run;
+  nlohmann::json steps;
 };
 
-TEST_F(WholeGameWalkTest, EveryWalkArrivesAndTheRunIsClean) {
-  ASSERT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_TRUE(Lines(run.trace, "error").empty()) << run.output;
-  EXPECT_TRUE(Lines(run.trace, "warn").empty()) << "a blocked walk or a step whose time never came";
-  int walks = 0;
-  for (const auto& step : steps) walks += step["do"] == "walk";
-  // The last walk ends in the bed's volume: the world stands still before its goal.
-  EXPECT_EQ(static_cast<int>(Lines(run.trace, "walk").size()), walks - 1);
-}
-
-// What a player does; "press" only on a panel of the screen (the telephone's).
-TEST_F(WholeGameWalkTest, ThePlayerOnlyWalksLooksUsesAndPressesKeysOrScreenButtons) {
+// Every walk arrives (a blocked one warns), nothing fails, and the player only
+// walks, looks, uses, presses keys or the buttons of a panel on the screen.
+void ExpectAPlayersCleanGame(const Game& game) {
+  ASSERT_EQ(game.run.exitCode, 0) << game.run.output;
+  EXPECT_TRUE(Lines(game.run.trace, "error").empty()) << game.run.output;
+  EXPECT_TRUE(Lines(game.run.trace, "warn").empty()) << "a blocked walk or a step whose time never came";
   const std::set<std::string> playerActions{"walk", "look", "use", "hold", "release", "dump", "press"};
-  for (const auto& step : steps) {
+  for (const auto& step : game.steps) {
     EXPECT_TRUE(playerActions.contains(step["do"].get<std::string>())) << step.dump();
     if (step["do"] == "press") {
       EXPECT_TRUE(step["ref"].get<std::string>().starts_with("@/HUD/")) << step.dump();
     }
   }
+}
+
+class WholeGameWalkTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { game = std::make_unique<Game>(SCENARIO); }
+  static void TearDownTestSuite() { game.reset(); }
+  static std::vector<int> Counts() {
+    std::vector<int> counts;
+    for (const TraceLine& line : Lines(game->run.trace, "dump", "ref", COUNT)) counts.push_back(line.j["value"]);
+    return counts;
+  }
+  static nlohmann::json Last(const std::string& ref) { return game->Last(ref); }
+  static inline std::unique_ptr<Game> game;
+};
+
+TEST_F(WholeGameWalkTest, EveryWalkArrivesAndTheRunIsAPlayers) {
+  ExpectAPlayersCleanGame(*game);
+  int walks = 0;
+  for (const auto& step : game->steps) walks += step["do"] == "walk";
+  // The last walk ends in the bed's volume: the world stands still before its goal.
+  EXPECT_EQ(static_cast<int>(Lines(game->run.trace, "walk").size()), walks - 1);
 }
 
 // One road after another, each adding the sources it silenced, the key at the
@@ -75,8 +86,8 @@ TEST_F(WholeGameWalkTest, TheEndShowsTheScoreOnceAndStoresItAsTheBest) {
   EXPECT_GT(total, 0);
   EXPECT_EQ(Last("@/EndScreen.active"), true);
   EXPECT_EQ(Last("@/EndScreen/FinalScore:Text.text"), "YOUR SCORE: " + std::to_string(total));
-  EXPECT_EQ(Lines(run.trace, "analytics", "name", "Congratulations GameOver").size(), 1u);
-  const auto best = Lines(run.trace, "pref", "key", "Score");
+  EXPECT_EQ(Lines(game->run.trace, "analytics", "name", "Congratulations GameOver").size(), 1u);
+  const auto best = Lines(game->run.trace, "pref", "key", "Score");
   ASSERT_FALSE(best.empty());
   EXPECT_EQ(best.back().j["value"], std::to_string(total));
 }
@@ -84,6 +95,22 @@ TEST_F(WholeGameWalkTest, TheEndShowsTheScoreOnceAndStoresItAsTheBest) {
 TEST_F(WholeGameWalkTest, TheCatAndBothDogsAreCalmedOnTheWay) {
   EXPECT_EQ(Last("@/Hub:GameController.calmedNeighborsCount"), 3);
   EXPECT_EQ(Last("@/HUD/Neighbors:Text.text"), "3/3 neighbors are calmed down");
+}
+
+// The other ending: ten sources for the senior's key (it also opens the
+// bomb's flat), the tool from her floor, a key from each of two flats, the
+// cap, the two keys turned on the bomb's panel and its start button.
+TEST(WholeGameBombTest, TheBombEndsTheGameWithItsOwnMessage) {
+  const Game game("tests/e2e/wholegame/walk_to_the_bomb.json");
+  ExpectAPlayersCleanGame(game);
+  EXPECT_EQ(game.Last("@/Floor4/Flat3/Bomb:AtomicBomb.keyCounter"), 2);
+  EXPECT_EQ(game.Last("@/Floor4/Flat3/Bomb:AtomicBomb.armed"), true);
+  EXPECT_EQ(game.Last("@/EndScreen.active"), true);
+  EXPECT_EQ(game.Last("@/EndScreen/Message:Text.text"),
+            "all noise sources eliminated,\nI can sleep sweetly !!! (Forever)");
+  const int total = game.Last("@/Hub:ScoreService.Total");
+  EXPECT_EQ(game.Last("@/EndScreen/FinalScore:Text.text"), "YOUR SCORE: " + std::to_string(total));
+  EXPECT_TRUE(Lines(game.run.trace, "analytics", "name", "Congratulations GameOver").empty()) << "not walked to bed";
 }
 
 }  // namespace

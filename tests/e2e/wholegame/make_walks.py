@@ -228,6 +228,57 @@ def silence_everything():
     return w.steps
 
 
+def the_bomb():
+    """Ten sources for the senior's key, which also opens the bomb's flat; the tool
+    from her floor, a key from each of two flats, and the bomb's own panel."""
+    w = Walk()
+    upper_floors(w)
+    w.stairs(up=False)
+    w.stairs(up=False)
+    w.walk(7.1, 0.7)
+    w.use("Floor3/Doors/Flat2Bell", 5.0)
+    w.walk(7.5, 1.6)
+    w.use("Floor3/Flat2/Senior/KeyHand/Key", 1.0)
+    w.dump("HUD/KeyIcon1.active")
+    w.walk(7.7, 3.0)                                      # past the senior, to the tool on her floor
+    w.walk(11.0, 5.6)
+    w.use("Floor3/Flat2/ToolPickUp")
+    w.dump(WEAPON)
+    w.walk(7.7, 3.0)
+    w.leave_flat(2)
+    w.stairs(up=False)
+    w.stairs(up=False)
+    w.enter_flat(2, "Floor1/Doors/Flat2Handle")
+    w.walk(1.8, 6.6)
+    w.use("Floor1/Flat2/BombKey1")
+    w.leave_flat(2)
+    w.ride("Floor1/LiftCallButton", 4)
+    w.enter_flat(2)                                       # the dogs' door stays an automatic door
+    w.walk(2.3, 6.5)
+    w.use("Floor4/Flat2/BombKey2")
+    w.dump("Floor4/Flat3/Bomb:AtomicBomb.keyCounter")
+    w.walk(7.7, 3.0)
+    w.leave_flat(2)
+    w.walk(-7.2, -0.8)
+    w.use("Floor4/Doors/Flat3Door/Hinge/Leaf/Lock", 2.0)  # the senior's key
+    w.walk(-8.3, -0.2)
+    w.walk(-8.3, -3.3)                                    # round the open leaf
+    w.walk(-5.4, -3.3)
+    w.use("Floor4/Flat3/Bomb/BombCap", 1.0)               # the tool in hand lifts the cap
+    w.use("Floor4/Flat3/Bomb", 0.5)
+    w.dump("HUD/BombPanel.active")
+    for button, then in (("Hole1", 0.3), ("Hole2", 1.5), ("BtnOn", 0.5)):
+        w.add(do="press", ref=f"@/HUD/BombPanel/Frame/{button}")
+        w.wait(then)
+    w.dump("Floor4/Flat3/Bomb:AtomicBomb.armed")
+    # The countdown and the ending run by the real clock.
+    w.t += 16.0
+    for ref in ("EndScreen.active", "EndScreen/Message:Text.text", "EndScreen/FinalScore:Text.text",
+                "Hub:ScoreService.Total", COUNT):
+        w.dump(ref, real=True)
+    return w.steps
+
+
 def write(name, steps):
     text = "[\n" + ",\n".join(" " + json.dumps(s) for s in steps) + "\n]\n"
     (HERE / name).write_text(text)
@@ -236,3 +287,4 @@ def write(name, steps):
 
 if __name__ == "__main__":
     write("walk_whole_game.json", silence_everything())
+    write("walk_to_the_bomb.json", the_bomb())
