@@ -233,6 +233,13 @@ void DesktopApp::PollEvents() {
       continue;
     }
     if (HandleAppKey(event)) continue;
+    // The controller's B goes one page back (and out), Start closes the menu.
+    if (_pause.paused() && _menu.isOpen() && event.type == SDL_CONTROLLERBUTTONDOWN) {
+      const auto button = event.cbutton.button;
+      if ((button == SDL_CONTROLLER_BUTTON_B && !_menu.Back()) || button == SDL_CONTROLLER_BUTTON_START)
+        ClosePauseMenu();
+      continue;
+    }
     if (_pause.paused() || menuTook || _adShowing) continue;
     _input->Handle(event);
   }
@@ -248,7 +255,7 @@ bool DesktopApp::HandleAppKey(const SDL_Event& event) {
     return true;
   }
   if (_pause.paused()) {
-    if (key == SDLK_ESCAPE) ClosePauseMenu();
+    if (key == SDLK_ESCAPE && !_menu.Back()) ClosePauseMenu();
     return key == SDLK_ESCAPE;
   }
   if (key == SDLK_TAB) {
@@ -314,7 +321,8 @@ void DesktopApp::Draw() {
   _imgui->BeginFrame();
   UISystem::CollectDrawItems(_uiItems);
   _painter->Paint(*ImGui::GetBackgroundDrawList(), _uiItems, static_cast<float>(Screen::height()));
-  CaptionOverlay::Draw(*ImGui::GetBackgroundDrawList(), _engine->System<CaptionBoard>().captions(),
+  if (!_menu.isOpen())  // the menu's panel would sit over them
+    CaptionOverlay::Draw(*ImGui::GetBackgroundDrawList(), _engine->System<CaptionBoard>().captions(),
                        static_cast<float>(Screen::width()), static_cast<float>(Screen::height()), _imgui->fonts().bold,
                        _applied.uiScale);
   DrawMenu();

@@ -19,6 +19,7 @@ ImGuiLayer::ImGuiLayer(DesktopWindow& window) {
   ImGuiStyle& style = ImGui::GetStyle();
   style.WindowRounding = 6;
   style.FrameRounding = 4;
+  style.Colors[ImGuiCol_NavHighlight] = ImVec4(1, 0.84f, 0.25f, 1);  // the keyboard focus, bright on the dark panels
   style.WindowPadding = ImVec2(16, 16);
   style.ItemSpacing = ImVec2(10, 10);
   _fonts = UiFonts::Load();

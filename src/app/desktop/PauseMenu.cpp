@@ -1,6 +1,7 @@
 #include "app/desktop/PauseMenu.h"
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <algorithm>
 
@@ -14,7 +15,13 @@ namespace {
 constexpr float DESIGN_HEIGHT = 720;  // the screen height the menu's sizes are chosen for
 
 bool WideButton(const char* label) {
-  return ImGui::Button(label, ImVec2(-1, ImGui::GetFontSize() * 2));  // 40 px at the menu's 20 px text
+  const bool clicked = ImGui::Button(label, ImVec2(-1, ImGui::GetFontSize() * 2));  // 40 px at 20 px text
+  // Enter presses the focused button too (ImGui's own keyboard navigation presses with Space).
+  const ImGuiIO& io = ImGui::GetIO();
+  const int enter = io.KeyMap[ImGuiKey_Enter], padEnter = io.KeyMap[ImGuiKey_KeyPadEnter];
+  const bool enterPressed =
+      (enter >= 0 && ImGui::IsKeyPressed(enter, false)) || (padEnter >= 0 && ImGui::IsKeyPressed(padEnter, false));
+  return clicked || (ImGui::IsItemFocused() && enterPressed);
 }
 
 bool Percent(const char* label, float& value) {
@@ -30,6 +37,7 @@ void PauseMenu::Open(const GameSettings& current) {
   _open = true;
   _showSettings = false;
   _showControls = false;
+  _focusFirst = true;
   _changed = false;
   _settings = current.Clamped();
 }
@@ -38,6 +46,20 @@ PauseMenu::Layout PauseMenu::LayoutFor(float screenWidth, float screenHeight, fl
   const float textScale = std::clamp(screenHeight / DESIGN_HEIGHT, 0.75f, 3.0f) * uiScale;
   const float width = std::min(420 * textScale, screenWidth * 0.95f);
   return {width, std::min(textScale, width / 420)};
+}
+
+bool PauseMenu::Back() {
+  if (_controls.capturing()) return true;  // the waiting row takes Esc itself
+  _focusFirst = true;
+  if (_showControls) {
+    _showControls = false;
+    return true;
+  }
+  if (_showSettings) {
+    _showSettings = false;
+    return true;
+  }
+  return false;
 }
 
 bool PauseMenu::TakeSettingsChange() { return std::exchange(_changed, false); }
@@ -57,8 +79,16 @@ PauseMenu::Choice PauseMenu::Draw(float screenWidth, float screenHeight, bool ha
   const ImGuiWindowFlags flags = ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse |
                                  ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_AlwaysAutoResize;
   const char* title = _showControls ? "Controls###pause" : _showSettings ? "Settings###pause" : "Paused###pause";
+  // A new page (or the menu just opened) puts the focus on its first item.
+  const bool focusFirst = std::exchange(_focusFirst, false) || page() != _drawnPage;
+  _drawnPage = page();
+  if (focusFirst) ImGui::SetNextWindowFocus();
   if (ImGui::Begin(title, nullptr, flags)) {
     ImGui::SetWindowFontScale(_layout.textScale);
+    if (focusFirst) ImGui::NavInitWindow(ImGui::GetCurrentWindow(), true);
+    // The focus is always drawn, not only once a key has moved it: keys and
+    // controllers start from a visible place.
+    ImGui::GetCurrentContext()->NavDisableHighlight = false;
     if (_showControls) {
       _controls.Draw();
       ImGui::Spacing();

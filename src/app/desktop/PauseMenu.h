@@ -36,6 +36,10 @@ public:
   // The remapping list under Settings > Controls (opened with the bindings in use).
   ControlsPage& controls() { return _controls; }
   void ShowSettings() { _showSettings = true; }
+  // Esc or the controller's B: one page back; false on the first page (the caller closes the menu).
+  bool Back();
+  enum class Page { Main, Settings, Controls };
+  Page page() const { return _showControls ? Page::Controls : _showSettings ? Page::Settings : Page::Main; }
   void ShowControls() {
     _showSettings = true;
     _showControls = true;
@@ -47,6 +51,8 @@ private:
   bool _open = false;
   bool _showSettings = false;
   bool _showControls = false;
+  bool _focusFirst = false;  // the menu just opened: its first button takes the keyboard's focus
+  Page _drawnPage = Page::Main;
   ControlsPage _controls;
   bool _changed = false;
   GameSettings _settings;
