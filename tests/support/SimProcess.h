@@ -46,9 +46,11 @@ inline int RunCommand(const std::string& command, std::string& output) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// Arguments are passed quoted, one each; standard error is dropped.
-inline SimRun RunSim(const std::vector<std::string>& args) {
-  std::string command = std::string("'") + HUSH_SIM_PATH + "'";
+// Arguments are passed quoted, one each; standard error is dropped. A `folder`
+// runs it from there.
+inline SimRun RunSim(const std::vector<std::string>& args, const std::filesystem::path& folder = {}) {
+  std::string command = folder.empty() ? std::string() : "cd '" + folder.string() + "' && ";
+  command += std::string("'") + HUSH_SIM_PATH + "'";
   for (const std::string& a : args) command += " '" + a + "'";
   command += " 2>/dev/null";
   SimRun run;

@@ -16,6 +16,7 @@ constexpr double DUE_SLACK = 1e-5;
 
 bool ScenarioPlayer::Load(const std::string& path, std::string& error) {
   _steps.clear();
+  _failed = 0;
   if (!SimScenario::Load(path, _steps, error)) return false;
   _done.assign(_steps.size(), false);
   return true;
@@ -28,7 +29,7 @@ void ScenarioPlayer::RunDueSteps() {
     const double now = step.real ? Time::realtimeAsDouble() : Time::timeAsDouble();
     if (_done[i] || now + DUE_SLACK < step.t) continue;
     _done[i] = true;
-    _actions.Execute(step);
+    if (!_actions.Execute(step)) ++_failed;
   }
 }
 

@@ -22,6 +22,8 @@ public:
   bool empty() const { return _steps.empty(); }
   bool finished() const;
   int stepsRun() const;
+  // Steps that ran and could not do what they say (a missing object, a bad value).
+  int stepsFailed() const { return _failed; }
   // Warns about each step whose time never came.
   void WarnAboutStepsLeft() const;
 
@@ -29,6 +31,7 @@ private:
   SimActions& _actions;
   std::vector<SimStep> _steps;
   std::vector<bool> _done;
+  int _failed = 0;
 };
 
 }  // namespace hush

@@ -42,13 +42,14 @@ bool SimOptions::Parse(const std::vector<std::string>& args, SimOptions& out, st
       }
     } else if (arg == "--seconds") {
       float seconds = 0;
-      if (!ParseNumber(value(), seconds) || seconds < 0) {
-        error = "--seconds expects a number >= 0";
+      // Not "!(seconds < 0)": NaN, infinity and 1e30 would run no frame or never end.
+      if (!ParseNumber(value(), seconds) || !(seconds >= 0 && seconds <= MAX_SECONDS)) {
+        error = "--seconds expects a number from 0 to " + std::to_string(static_cast<int>(MAX_SECONDS));
         return false;
       }
       out.seconds = seconds;
     } else if (arg == "--fps") {
-      if (!ParseNumber(value(), out.fps) || out.fps < 1 || out.fps > 1000) {
+      if (!ParseNumber(value(), out.fps) || !(out.fps >= 1 && out.fps <= 1000)) {
         error = "--fps expects a number from 1 to 1000";
         return false;
       }
@@ -100,7 +101,8 @@ usage: hush-sim --scene FILE [--scenario FILE] [--seconds N] [--fps 60] [--seed 
   --version        prints "hush-sim VERSION" and exits
 
 Trace kinds: log, warn, error, analytics, pref, sound, caption, scene, dump; "t" is scaled game time.
-Exit status: 0 after a run, 2 for a bad command line, scene or scenario.
+Exit status: 0 after a clean run, 1 when a step or a dump failed, 2 for a bad command line,
+scene or scenario.
 )";
 }
 

@@ -12,6 +12,8 @@
 namespace hush {
 
 struct SimOptions {
+  static constexpr float MAX_SECONDS = 7 * 24 * 3600;  // a week of game, for soak runs
+
   std::string scene;
   std::string scenario;
   std::optional<float> seconds;  // real seconds; unset: until every step has run, plus one second

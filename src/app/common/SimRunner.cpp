@@ -63,10 +63,11 @@ int SimRunner::Run() {
     return EXIT_BAD_INPUT;
   }
   RunFrames();
-  for (const SimRef& ref : _dumps) _actions.Dump(ref);
+  int failed = _scenario.stepsFailed();
+  for (const SimRef& ref : _dumps) failed += _actions.Dump(ref) ? 0 : 1;
   PrefStore::Instance().SaveIfDirty();
   Unhook();
-  return EXIT_OK;
+  return failed ? EXIT_RUN_ERRORS : EXIT_OK;
 }
 
 // --- the trace's sources ------------------------------------------------------------
@@ -155,12 +156,13 @@ bool SimRunner::LoadInputs() {
 void SimRunner::ChooseAssets() {
   namespace fs = std::filesystem;
   std::error_code ec;
-  const fs::path sceneFolder = fs::path(_options.scene).parent_path();
+  // Made absolute first: "scenes/x.json" run from inside assets/ has an empty grandparent.
+  const fs::path sceneFolder = fs::absolute(_options.scene, ec).parent_path();
   if (!_options.assets.empty()) {
     Assets::SetRootOverride(fs::absolute(_options.assets, ec));
     _assetsOverridden = true;
   } else if (sceneFolder.filename() == "scenes" && fs::exists(_options.scene, ec) && !std::getenv("HUSH_ASSETS")) {
-    Assets::SetRootOverride(fs::absolute(sceneFolder.parent_path(), ec));
+    Assets::SetRootOverride(sceneFolder.parent_path());
     _assetsOverridden = true;
   }
   _scene = _options.scene;

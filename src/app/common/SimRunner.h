@@ -27,6 +27,7 @@ class Scene;
 class SimRunner {
  public:
   static constexpr int EXIT_OK = 0;
+  static constexpr int EXIT_RUN_ERRORS = 1;  // the run finished, but a step or a dump failed
   static constexpr int EXIT_BAD_INPUT = 2;
   static constexpr float DEFAULT_SECONDS = 10;  // without a scenario
   static constexpr float TAIL_SECONDS = 1;      // after the last step, so its effects show

@@ -3,6 +3,8 @@
 #include <set>
 
 #include "platform/ads/VantorFaults.h"
+#include "platform/engine/FieldCodec.h"
+#include "platform/engine/Time.h"
 #include "platform/scene/SceneFileBuilder.h"
 
 namespace hush {
@@ -82,8 +84,9 @@ bool SimScenario::ParseAction(const json& j, SimStep& step, std::string& field, 
     return true;
   }
   if (a == "timescale") {
-    if (!j.contains("value") || !j["value"].is_number() || j["value"].get<double>() < 0)
-      return fail("value", "expected a time scale >= 0");
+    if (!j.contains("value") || !j["value"].is_number() || !(j["value"].get<double>() >= 0) ||
+        j["value"].get<double>() > Time::MAX_TIME_SCALE)
+      return fail("value", "expected a time scale from 0 to " + std::to_string(static_cast<int>(Time::MAX_TIME_SCALE)));
     step.value = j["value"];
     return true;
   }
@@ -124,12 +127,12 @@ bool SimScenario::ParseAction(const json& j, SimStep& step, std::string& field, 
 
 bool SimScenario::ParsePosition(const json& j, SimStep& step, std::string& field, std::string& error) {
   const json& to = j.contains("to") ? j["to"] : json();
-  if (!to.is_array() || to.size() != 3 || !to[0].is_number() || !to[1].is_number() || !to[2].is_number()) {
+  ImmediateFieldReader reader;
+  if (!FieldCodec<Vector3>::Read(to, step.to, reader)) {
     field = "to";
-    error = "expected a position [x, y, z]";
+    error = "expected a position [x, y, z]: " + reader.error;
     return false;
   }
-  step.to = {to[0].get<float>(), to[1].get<float>(), to[2].get<float>()};
   return true;
 }
 

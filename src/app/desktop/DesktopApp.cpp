@@ -148,9 +148,10 @@ void DesktopApp::ChooseScene() {
   if (!_options.scene.empty() && !fs::exists(_scene, ec) && fs::exists(Assets::Resolve(_scene), ec))
     _scene = Assets::Resolve(_scene).string();
   // A scene under some assets/scenes/ takes its sounds, textures and fonts from that assets folder.
-  const fs::path sceneFolder = fs::path(_scene).parent_path();
-  if (sceneFolder.filename() == "scenes" && _options.assets.empty() && !std::getenv("HUSH_ASSETS"))
-    Assets::SetRootOverride(fs::absolute(sceneFolder.parent_path()));
+  // Made absolute first: "scenes/x.json" run from inside assets/ has an empty grandparent.
+  const fs::path sceneFolder = fs::absolute(_scene, ec).parent_path();
+  if (!ec && sceneFolder.filename() == "scenes" && _options.assets.empty() && !std::getenv("HUSH_ASSETS"))
+    Assets::SetRootOverride(sceneFolder.parent_path());
 }
 
 bool DesktopApp::LoadStartScene() {

@@ -108,7 +108,7 @@ void Animation::Advance(float dt) {
 // --- content -----------------------------------------------------------------------------
 
 bool FieldCodec<WrapMode>::Read(const json& j, WrapMode& out, FieldReader& r) {
-  if (j.is_number_integer() && j.get<int>() >= 0 && j.get<int>() < 4) {
+  if (j.is_number_integer() && IntegerFits<int>(j) && j.get<int>() >= 0 && j.get<int>() < 4) {
     out = static_cast<WrapMode>(j.get<int>());
     return true;
   }

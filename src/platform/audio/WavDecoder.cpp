@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 namespace hush {
 namespace {
@@ -113,7 +112,15 @@ std::optional<PcmData> WavDecoder::DecodeFile(const std::filesystem::path& file,
     error = "cannot open file";
     return std::nullopt;
   }
-  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // istream::read turns a failing read (a directory, an I/O error) into badbit;
+  // iterating the stream buffer would throw out of here instead.
+  std::vector<uint8_t> bytes;
+  char chunk[1 << 16];
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) bytes.insert(bytes.end(), chunk, chunk + in.gcount());
+  if (in.bad()) {
+    error = "cannot read file";
+    return std::nullopt;
+  }
   return Decode(bytes, error);
 }
 

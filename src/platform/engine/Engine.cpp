@@ -51,7 +51,11 @@ void Engine::Frame(float unscaledDelta) {
 
   InPhase(FramePhase::StartScripts, [&] { StartPendingScripts(); });
   _fixedAccumulator += t.deltaTime;
-  while (_fixedAccumulator >= t.fixedDeltaTime) {
+  for (int steps = 0; _fixedAccumulator >= t.fixedDeltaTime; ++steps) {
+    if (steps == Time::MAX_FIXED_STEPS) {
+      _fixedAccumulator = 0;  // the time owed beyond the cap is dropped, not carried into the next frame
+      break;
+    }
     _fixedAccumulator -= t.fixedDeltaTime;
     RunFixedStep();
   }

@@ -3,7 +3,9 @@
 // Scalars, strings, enums (as integers), math types (as arrays), curves
 // ([[time, value], ...]), lists (arrays), references ("@/A/B:Type" or null)
 // and structs registered with HUSH_STRUCT (objects of their fields).
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <typeindex>
@@ -43,13 +45,45 @@ private:
   std::unordered_map<std::type_index, std::vector<StructField>> _structs;
 };
 
+// --- number ranges: a value the field cannot hold is an error, not a wrapped or infinite value ---
+
+// True when the JSON integer fits in T.
+template <class T>
+bool IntegerFits(const json& j) {
+  using L = std::numeric_limits<T>;
+  if (j.is_number_unsigned()) return j.get<uint64_t>() <= static_cast<uint64_t>(L::max());
+  const int64_t v = j.get<int64_t>();
+  if constexpr (std::is_unsigned_v<T>) return v >= 0 && static_cast<uint64_t>(v) <= static_cast<uint64_t>(L::max());
+  else return v >= static_cast<int64_t>(L::min()) && v <= static_cast<int64_t>(L::max());
+}
+
+// True when the JSON number is a finite value within T's range.
+template <class T>
+bool RealFits(const json& j) {
+  const double v = j.get<double>();
+  return v >= -static_cast<double>(std::numeric_limits<T>::max()) &&
+         v <= static_cast<double>(std::numeric_limits<T>::max());
+}
+
+// Reads an integer field of type T with its range in the error.
+template <class T>
+bool ReadInteger(const json& j, T& out, FieldReader& r, const char* what = "an integer") {
+  if (!j.is_number_integer()) return r.Fail(std::string("expected ") + what);
+  if (!IntegerFits<T>(j))
+    return r.Fail(std::string("expected ") + what + " from " + std::to_string(std::numeric_limits<T>::min()) +
+                  " to " + std::to_string(std::numeric_limits<T>::max()));
+  out = j.get<T>();
+  return true;
+}
+
 template <class T, class Enable>
 struct FieldCodec {
   // Enums and registered structs.
   static bool Read(const json& j, T& out, FieldReader& r) {
     if constexpr (std::is_enum_v<T>) {
-      if (!j.is_number_integer()) return r.Fail("expected an integer (enum value)");
-      out = static_cast<T>(j.get<int>());
+      std::underlying_type_t<T> value{};
+      if (!ReadInteger(j, value, r, "an integer (enum value)")) return false;
+      out = static_cast<T>(value);
       return true;
     } else {
       auto* fields = StructRegistry::Get().Find(typeid(T));
@@ -79,7 +113,7 @@ template <>
 struct FieldCodec<bool> {
   static bool Read(const json& j, bool& out, FieldReader& r) {
     if (j.is_boolean()) out = j.get<bool>();
-    else if (j.is_number_integer()) out = j.get<int>() != 0;
+    else if (j.is_number_integer()) out = j.is_number_unsigned() ? j.get<uint64_t>() != 0 : j.get<int64_t>() != 0;
     else return r.Fail("expected true or false");
     return true;
   }
@@ -90,12 +124,13 @@ template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
   static bool Read(const json& j, T& out, FieldReader& r) {
     if constexpr (std::is_integral_v<T>) {
-      if (!j.is_number_integer()) return r.Fail("expected an integer");
+      return ReadInteger(j, out, r);
     } else {
       if (!j.is_number()) return r.Fail("expected a number");
+      if (!RealFits<T>(j)) return r.Fail("number out of range");
+      out = j.get<T>();
+      return true;
     }
-    out = j.get<T>();
-    return true;
   }
   static json Write(T v) { return v; }
 };

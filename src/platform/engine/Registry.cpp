@@ -138,6 +138,7 @@ bool ReadFloats(const json& j, float* out, size_t minCount, size_t maxCount, Fie
                   (minCount == maxCount ? "" : " to " + std::to_string(maxCount)) + " numbers");
   for (size_t i = 0; i < j.size(); ++i) {
     if (!j[i].is_number()) return r.Fail("expected numbers in the array");
+    if (!RealFits<float>(j[i])) return r.Fail("number out of range in the array");
     out[i] = j[i].get<float>();
   }
   return true;
@@ -162,6 +163,7 @@ bool FieldCodec<AnimationCurve>::Read(const json& j, AnimationCurve& c, FieldRea
   for (const json& key : j) {
     if (!key.is_array() || key.size() != 2 || !key[0].is_number() || !key[1].is_number())
       return r.Fail("expected curve keys as [time, value]");
+    if (!RealFits<float>(key[0]) || !RealFits<float>(key[1])) return r.Fail("number out of range in a curve key");
     points.emplace_back(key[0].get<float>(), key[1].get<float>());
   }
   c = AnimationCurve(points);

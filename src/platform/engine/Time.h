@@ -18,6 +18,11 @@ class Time {
 public:
   static constexpr float MAX_DELTA = 1.0f / 3.0f;
   static constexpr float PAUSED = 1.4e-45f;  // std::numeric_limits<float>::denorm_min()
+  // Fast-forwarding beyond this only makes every frame owe more physics steps.
+  static constexpr float MAX_TIME_SCALE = 100;
+  // Physics steps one frame may run; past it the world falls behind game time
+  // instead of the frame never ending (a third of a second at 100x is 1,667 steps).
+  static constexpr int MAX_FIXED_STEPS = 200;
 
   static float time() { return static_cast<float>(_s.time); }
   static double timeAsDouble() { return _s.time; }
@@ -33,10 +38,11 @@ public:
   static uint64_t frameCount() { return _s.frameCount; }
   static bool inFixedStep() { return _s.inFixedStep; }
 
-  // Ignored once the game has ended: a menu's resume or focus coming back must
-  // not restart the world behind an end screen.
+  // Bounded to 0..MAX_TIME_SCALE (NaN stops time), and ignored once the game
+  // has ended: a menu's resume or focus coming back must not restart the world
+  // behind an end screen.
   static void SetTimeScale(float scale) {
-    if (!_s.ended) _s.timeScale = scale < 0 ? 0 : scale;
+    if (!_s.ended) _s.timeScale = scale > 0 ? (scale < MAX_TIME_SCALE ? scale : MAX_TIME_SCALE) : 0;
   }
   // An end screen: time stops at the paused value until the next scene load.
   static void EndGame() {

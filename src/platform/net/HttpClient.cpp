@@ -1,6 +1,8 @@
 #include "platform/net/HttpClient.h"
 
 #include <curl/curl.h>
+#include <pthread.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <cmath>
@@ -44,7 +46,7 @@ void Configure(CURL* curl, const HttpRequest& request, long timeoutMs, long conn
   curl_easy_setopt(curl, CURLOPT_URL, request.url().c_str());
   curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
   curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
-  if (connectMs > 0) curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, connectMs);
+  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, std::min(timeoutMs, connectMs));
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // no SIGALRM for timeouts: we are not the main thread
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
@@ -61,7 +63,17 @@ std::string DescribeFailure(CURLcode code, const char* errorBuffer, const Transf
   return curl_easy_strerror(code);
 }
 
+// A write to a socket the peer closed raises SIGPIPE in the writing thread,
+// which would end the game; blocked here, the write fails with EPIPE instead.
+void BlockSigpipeInThisThread() {
+  sigset_t pipe;
+  sigemptyset(&pipe);
+  sigaddset(&pipe, SIGPIPE);
+  pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+}
+
 void Perform(const std::shared_ptr<HttpRequest>& request, long timeoutMs, long connectMs) {
+  BlockSigpipeInThisThread();
   CURL* curl = curl_easy_init();
   if (curl == nullptr) {
     request->Finish(0, {}, "could not start an HTTP transfer");
@@ -91,7 +103,7 @@ std::shared_ptr<HttpRequest> HttpClient::Get(std::string url, float timeoutSecon
   // Detached: the thread owns a reference, so the caller may drop the request
   // at any time, and the timeout bounds how long the thread lives.
   try {
-    const long connectMs = connectTimeoutSeconds > 0 ? TimeoutMs(connectTimeoutSeconds) : 0;
+    const long connectMs = TimeoutMs(connectTimeoutSeconds > 0 ? connectTimeoutSeconds : CONNECT_TIMEOUT);
     std::thread(Perform, request, TimeoutMs(timeoutSeconds), connectMs).detach();
   } catch (const std::system_error& error) {
     request->Finish(0, {}, std::string("could not start a worker thread: ") + error.what());

@@ -28,9 +28,9 @@ bool FieldCodec<MeshShape>::Read(const json& j, MeshShape& out, FieldReader& r) 
     return true;
   }
   if (!j.is_number_integer()) return r.Fail("expected a mesh shape (a name such as \"box\", or 0..5)");
-  const int value = j.get<int>();
+  const int value = IntegerFits<int>(j) ? j.get<int>() : -1;
   if (value < 0 || value >= MESH_SHAPE_COUNT)
-    return r.Fail("mesh shape " + std::to_string(value) + " is out of range 0..5");
+    return r.Fail("mesh shape " + j.dump() + " is out of range 0..5");
   out = static_cast<MeshShape>(value);
   return true;
 }

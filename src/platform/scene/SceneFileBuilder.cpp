@@ -2,13 +2,12 @@
 // objects · prefab instances · components, meshes and colliders · errors.
 #include "platform/scene/SceneFileBuilder.h"
 
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
 #include "platform/engine/Assets.h"
 #include "platform/engine/Engine.h"
+#include "platform/scene/JsonLimits.h"
 #include "platform/scene/PrefabLibrary.h"
 #include "platform/engine/Registry.h"
 #include "platform/services/Log.h"
@@ -28,6 +27,7 @@ std::string StringOr(const json& j, const char* key, const std::string& fallback
 // --- parsing and files ----------------------------------------------------------
 
 bool SceneFileBuilder::Parse(const std::string& text, const std::string& label, json& out, std::string& error) {
+  if (!JsonLimits::CheckDepth(text, label, error)) return false;
   try {
     out = json::parse(text);
     return true;
@@ -42,15 +42,8 @@ bool SceneFileBuilder::Parse(const std::string& text, const std::string& label, 
 
 bool SceneFileBuilder::ReadFile(const std::filesystem::path& file, const std::string& label, json& out,
                                 std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  std::error_code ec;
-  if (!in || std::filesystem::is_directory(file, ec)) {
-    error = label + ": cannot read the file";
-    return false;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), label, out, error);
+  std::string text;
+  return JsonLimits::ReadFile(file, label, text, error) && Parse(text, label, out, error);
 }
 
 std::filesystem::path SceneFileBuilder::AssetsRootOf(const std::filesystem::path& sceneFile) {
@@ -177,7 +170,7 @@ bool SceneFileBuilder::ApplyIdentity(GameObject& object, const json& j, const Co
   }
   if (j.contains("layer")) {
     const json& layer = j["layer"];
-    if (!layer.is_number_integer() || layer.get<int>() < 0 || layer.get<int>() > 31)
+    if (!layer.is_number_integer() || !IntegerFits<int>(layer) || layer.get<int>() < 0 || layer.get<int>() > 31)
       return Fail(place("layer"), "expected a layer number 0..31");
     object.SetLayer(layer.get<int>());
   }

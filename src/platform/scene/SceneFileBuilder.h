@@ -32,9 +32,11 @@ class SceneFileBuilder {
  public:
   explicit SceneFileBuilder(std::filesystem::path assetsRoot) : _assetsRoot(std::move(assetsRoot)) {}
 
-  // Parses JSON text; a syntax error names the file and the line.
+  // Parses JSON text; a syntax error names the file and the line, and nesting
+  // beyond JsonLimits::MAX_DEPTH is an error too.
   static bool Parse(const std::string& text, const std::string& label, nlohmann::json& out, std::string& error);
-  // Reads and parses a file; false with `error` set when it cannot be read or parsed.
+  // Reads and parses a file; false with `error` set when it cannot be read, is
+  // beyond JsonLimits' size cap, or cannot be parsed.
   static bool ReadFile(const std::filesystem::path& file, const std::string& label, nlohmann::json& out,
                        std::string& error);
   // The assets folder a scene file belongs to: the parent of its "scenes"

@@ -101,6 +101,10 @@ class SimRunnerTest : public ::testing::Test {
   std::vector<TraceLine> trace;
 };
 
+// A value nested 300,000 deep once overflowed the stack when the step was copied.
+const std::string DEEP_VALUE = R"([{"t": 1, "do": "set", "ref": "@/Zone:SampleCounter.count", "value": )" +
+                               std::string(300000, '[') + std::string(300000, ']') + "}]";
+
 struct BadScenario {
   const char* steps;
   const char* step;
@@ -119,6 +123,10 @@ TEST_F(SimRunnerTest, BadScenariosStopBeforeTheRunWithOneError) {
       {R"([{"t": 1, "do": "set", "ref": "@/Zone:SampleCounter", "value": 1}])", "step 1 (set @/Zone:SampleCounter)",
        "field \"ref\""},
       {R"([{"t": 1, "do": "timescale", "value": -1}])", "step 1 (timescale)", "field \"value\""},
+      // A time scale of 1e9 once hung the run: every frame owed millions of physics steps.
+      {R"([{"t": 1, "do": "timescale", "value": 1e9}])", "step 1 (timescale)", "field \"value\""},
+      {R"([{"t": 1, "do": "move", "ref": "@/Player", "to": [1e300, 0, 0]}])", "step 1 (move @/Player)", "field \"to\""},
+      {DEEP_VALUE.c_str(), "steps.json", "nested deeper than 128 levels"},
       {R"([{"t": 1, "do": "hold"}])", "step 1 (hold)", "field \"input\""},
       {R"([{"t": 1, "do": "ads-fault", "value": "sometimes"}])", "step 1 (ads-fault)", "field \"value\""},
       {R"([{"do": "use", "ref": "@/Zone"}])", "step 1 (use @/Zone)", "field \"t\""},
@@ -141,7 +149,7 @@ TEST_F(SimRunnerTest, StepsWhoseTargetIsMissingAreReportedAndSkipped) {
                     {"t": 0.2, "do": "use", "ref": "@/Zone"},
                     {"t": 0.3, "do": "call", "ref": "@/Zone:SampleCounter", "op": "Jump"},
                     {"t": 0.4, "do": "call", "ref": "@/Zone:SampleCounter", "op": "Report"}])"),
-            SimRunner::EXIT_OK);
+            SimRunner::EXIT_RUN_ERRORS);
   const auto errors = Texts("error");
   ASSERT_EQ(errors.size(), 3u) << output;
   EXPECT_NE(errors[0].find("no object at @/Nobody"), std::string::npos) << errors[0];
@@ -211,7 +219,8 @@ TEST_F(SimRunnerTest, SetWritesFieldsAndObjectState) {
                     {"t": 0.1, "do": "set", "ref": "@/Zone.active", "value": false},
                     {"t": 0.1, "do": "set", "ref": "@/Zone:SampleCounter.count", "value": "many"}])",
                 {"--dump", "@/Zone:SampleCounter.count", "@/Zone.active"}),
-            SimRunner::EXIT_OK);
+            SimRunner::EXIT_RUN_ERRORS)
+      << "the last step failed";
   const auto dumps = Lines(trace, "dump");
   ASSERT_EQ(dumps.size(), 2u) << output;
   EXPECT_EQ(dumps[0].j["value"], 42);
@@ -228,7 +237,8 @@ TEST_F(SimRunnerTest, PressClicksTheButtonWhileItCanBeUsed) {
                     {"t": 0.4, "do": "set", "ref": "@/ResetButton:Button.interactable", "value": false},
                     {"t": 0.5, "do": "press", "ref": "@/ResetButton"},
                     {"t": 0.6, "do": "dump", "ref": "@/Zone:SampleCounter.count"}])"),
-            SimRunner::EXIT_OK);
+            SimRunner::EXIT_RUN_ERRORS)
+      << "the second press failed";
   const auto dumps = Lines(trace, "dump");
   ASSERT_EQ(dumps.size(), 2u) << output;
   EXPECT_EQ(dumps[0].j["value"], 0) << "the click ran the button's wired call";
@@ -254,7 +264,8 @@ TEST_F(SimRunnerTest, UseWorksThroughThePlayersKit) {
       {"name": "Lever", "position": [0, 0, 30], "components": [{"type": "TestLever"}]},
       {"name": "Wall", "position": [0, 0, 40]}]})");
   EXPECT_EQ(Run(R"([{"t": 0.1, "do": "use", "ref": "@/Lever"}, {"t": 0.2, "do": "use", "ref": "@/Wall"}])", {}, "kit"),
-            SimRunner::EXIT_OK);
+            SimRunner::EXIT_RUN_ERRORS)
+      << "the use of the wall failed";
   EXPECT_EQ(Lines(trace, "log", "text", "lever used").size(), 1u) << "used from afar: the step names its target";
   ASSERT_EQ(Texts("error").size(), 1u) << output;
   EXPECT_NE(Texts("error")[0].find("nothing usable on Wall"), std::string::npos) << Texts("error")[0];

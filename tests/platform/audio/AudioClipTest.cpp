@@ -155,6 +155,16 @@ TEST_F(AudioClipTest, UnplayableFilesAreRefusedWithAReason) {
   }
 }
 
+// A clip path that is a folder once ended the program with an uncaught stream exception.
+TEST_F(AudioClipTest, AClipPathThatIsAFolderWarnsAndPlaysSilence) {
+  Assets::SetRootOverride(dataFolder);
+  fs::create_directories(dataFolder / "sounds/bark.wav");
+  auto clip = AudioClips::Get("sounds/bark.wav");
+  ASSERT_TRUE(clip);
+  EXPECT_FALSE(clip->hasSamples());
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "cannot load clip 'sounds/bark.wav'"));
+}
+
 TEST_F(AudioClipTest, OggVorbisDecodes) {
   const char* source = std::getenv("HUSH_SOURCE_DIR");
   const fs::path file = fs::path(source ? source : ".") / "tests/platform/audio/data/tone.ogg";

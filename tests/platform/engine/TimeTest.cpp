@@ -1,5 +1,6 @@
 // Game time, the time scale and the pause value.
 #include <bit>
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "platform/engine/Engine.h"
@@ -38,6 +39,31 @@ TEST(TimeTest, FixedStepsFollowScaledTime) {
   Time::SetTimeScale(0.5f);
   for (int i = 0; i < 50; ++i) engine.Frame(0.02f);
   EXPECT_EQ(counter.steps, 75);
+}
+
+// A caller setting 1e9 once froze the game: each frame owed millions of physics steps.
+TEST(TimeTest, TimeScaleIsBoundedAndNaNStopsTime) {
+  Engine engine;
+  const struct {
+    float set, expect;
+  } cases[] = {{1e9f, Time::MAX_TIME_SCALE}, {-3, 0}, {std::nanf(""), 0}, {2.5f, 2.5f}, {Time::PAUSED, Time::PAUSED}};
+  for (const auto& c : cases) {
+    Time::SetTimeScale(c.set);
+    EXPECT_EQ(Time::timeScale(), c.expect) << c.set;
+  }
+  Time::SetTimeScale(1);
+}
+
+TEST(TimeTest, AFrameRunsAtMostTheCappedPhysicsStepsAndDoesNotCarryTheRest) {
+  Engine engine;
+  FixedCounter& counter = GameObject::Create("C").AddComponent<FixedCounter>();
+  engine.Frame(0.0f);
+  Time::SetTimeScale(Time::MAX_TIME_SCALE);
+  engine.Frame(1.0f);  // a third of a second at 100x owes 1,667 steps of 0.02 s
+  EXPECT_EQ(counter.steps, Time::MAX_FIXED_STEPS);
+  Time::SetTimeScale(1);
+  engine.Frame(0.02f);
+  EXPECT_EQ(counter.steps, Time::MAX_FIXED_STEPS + 1) << "the world fell behind instead of catching up";
 }
 
 TEST(TimeTest, DeltaIsCappedAtAThirdOfASecond) {

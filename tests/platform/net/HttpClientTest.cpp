@@ -1,4 +1,8 @@
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -86,6 +90,50 @@ TEST_F(HttpClientTest, RefusedConnectionFails) {
   EXPECT_FALSE(request->Succeeded());
   EXPECT_EQ(request->StatusCode(), 0);
   EXPECT_FALSE(request->Error().empty());
+}
+
+// A listener whose backlog is full: the kernel drops further handshakes, as a
+// server behind a black hole does.
+class FullBacklog {
+ public:
+  FullBacklog() {
+    _listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    bind(_listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    listen(_listener, 0);
+    getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &length);
+    port = ntohs(address.sin_port);
+    for (int& filler : _fillers) {
+      filler = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+      connect(filler, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the fillers' handshakes complete
+  }
+  ~FullBacklog() {
+    for (int filler : _fillers) close(filler);
+    close(_listener);
+  }
+  int port = 0;
+
+ private:
+  int _listener = -1;
+  int _fillers[3] = {-1, -1, -1};
+};
+
+// Only the whole timeout bounded a connection that never came up: the online probe held 10 s.
+TEST_F(HttpClientTest, AHandshakeThatNeverCompletesFailsAtTheConnectTimeout) {
+  FullBacklog blackHole;
+  const auto start = std::chrono::steady_clock::now();
+  const auto request = HttpClient::Get("http://127.0.0.1:" + std::to_string(blackHole.port) + "/", 30.0f);
+  ASSERT_TRUE(WaitDone(*request, std::chrono::seconds(20)));
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_FALSE(request->Succeeded());
+  EXPECT_NE(request->Error().find("onnect"), std::string::npos) << request->Error();
+  EXPECT_GE(seconds, HttpClient::CONNECT_TIMEOUT - 0.5);
+  EXPECT_LT(seconds, 15.0) << "failed at the connect timeout, not the 30 s total";
 }
 
 class HttpClientOtherSchemes : public HttpClientTest, public testing::WithParamInterface<std::string> {};

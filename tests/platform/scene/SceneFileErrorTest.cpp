@@ -1,6 +1,7 @@
 // Bad scene content: one error naming the file, the object and the field,
 // and nothing of the bad file left in the scene.
 #include "SceneTestBase.h"
+#include "platform/scene/JsonLimits.h"
 
 namespace hush {
 namespace {
@@ -14,6 +15,22 @@ struct BadFile {
   const char* field;
   const char* reason;
 };
+
+// `depth` objects each the only child of the one before: the builder once recursed without a bound.
+std::string NestedChildren(int depth) {
+  std::string text = R"({"objects": [)";
+  for (int i = 0; i < depth; ++i) text += R"({"name": "A", "children": [)";
+  text += R"({"name": "Leaf"})";
+  for (int i = 0; i < depth; ++i) text += "]}";
+  return text + "]}";
+}
+// A component field holding an array nested `depth` deep: copying such a value once overflowed the stack.
+std::string NestedField(int depth) {
+  return R"({"objects": [{"name": "Hub", "components": [{"type": "Probe", "fields": {"list": )" +
+         std::string(depth, '[') + std::string(depth, ']') + "}}]}]}";
+}
+const std::string DEEP_CHILDREN = NestedChildren(20000);
+const std::string DEEP_FIELD = NestedField(300000);
 
 // Every scene starts with a good object, so the test also sees it taken down again.
 #define GOOD R"({"name": "Floor", "components": [{"type": "Probe", "fields": {"count": 1}}]}, )"
@@ -52,6 +69,19 @@ const BadFile BAD_FILES[] = {
      "prefabs/extra.json", "object \"Extra/Inner\"", "field \"prefab\"", "prefab cycle extra -> extra"},
     {"unreadable prefab file", R"({"prefabs": ["prefabs/none.json"], "objects": [)" GOOD R"({"name": "Hub"}]})",
      nullptr, "prefabs/none.json", "", "", "cannot read"},
+    {"children nested 20,000 deep", DEEP_CHILDREN.c_str(), nullptr, "bad.json", "", "", "nested deeper than 128"},
+    {"a field nested 300,000 deep", DEEP_FIELD.c_str(), nullptr, "bad.json", "", "", "nested deeper than 128 levels"},
+    // Out-of-range numbers were wrapped (99999999999 -> 1215752191, layer 2^32 -> 0) or became infinity.
+    {"integer beyond an int", R"({"objects": [)" GOOD R"({"name": "Hub", "components": [
+        {"type": "Probe", "fields": {"count": 99999999999}}]}]})",
+     nullptr, "bad.json", "object \"Hub\"", "field \"Probe.count\"", "expected an integer from -2147483648 to"},
+    {"layer beyond an int", R"({"objects": [)" GOOD R"({"name": "Hub", "layer": 4294967296}]})", nullptr, "bad.json",
+     "object \"Hub\"", "field \"layer\"", "expected a layer number 0..31"},
+    {"number beyond a float", R"({"objects": [)" GOOD R"({"name": "Hub", "components": [
+        {"type": "Probe", "fields": {"speed": 1e300}}]}]})",
+     nullptr, "bad.json", "object \"Hub\"", "field \"Probe.speed\"", "number out of range"},
+    {"position beyond a float", R"({"objects": [)" GOOD R"({"name": "Hub", "position": [0, -1e300, 0]}]})", nullptr,
+     "bad.json", "object \"Hub\"", "field \"position\"", "out of range"},
     {"unknown object key", R"({"objects": [)" GOOD R"({"name": "Hub", "positon": [0, 0, 0]}]})", nullptr, "bad.json",
      "object \"Hub\"", "field \"positon\"", "unknown key"},
 };
@@ -81,6 +111,22 @@ TEST_F(SceneFileErrorTest, BadFilesGiveOneErrorAndLeaveNothingBehind) {
     EXPECT_EQ(Probe::awakes, 0) << "nothing of a bad file wakes up";
     engine.DestroyImmediate(keeper);
   }
+}
+
+// /dev/zero never ends: reading it once ran until memory ran out.
+TEST_F(SceneFileErrorTest, AFileWithoutEndStopsAtTheSizeCap) {
+  std::filesystem::create_directories(dataFolder / "scenes");
+  std::filesystem::create_symlink("/dev/zero", dataFolder / "scenes/endless.json");
+  const LoadResult result = LoadFile("scenes/endless.json");
+  EXPECT_FALSE(result.ok);
+  EXPECT_NE(result.error.find("endless.json: larger than 64 MB"), std::string::npos) << result.error;
+  EXPECT_TRUE(engine.activeScene().objects().empty());
+}
+
+// Just inside the depth limit a file still loads: the limit stops only what would overflow.
+TEST_F(SceneFileErrorTest, NestingAtTheLimitStillLoads) {
+  Write("scenes/deep.json", NestedChildren(JsonLimits::MAX_DEPTH / 2 - 2));
+  EXPECT_TRUE(LoadFile("scenes/deep.json").ok);
 }
 
 }  // namespace
