@@ -4,18 +4,19 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
 #include <limits>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 #include <system_error>
 #include <utility>
 
@@ -59,13 +60,25 @@ std::filesystem::path XdgDataHome() {
 
 // --- reading and checking ---------------------------------------------------------------
 
-std::optional<std::string> ReadText(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return text.str();
+// The file's text, or why it cannot be read ("Permission denied", "Is a directory").
+std::variant<std::string, std::error_code> ReadText(const std::filesystem::path& file) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::error_code(errno, std::generic_category());
+  std::string text;
+  char chunk[1 << 14];
+  for (;;) {
+    const ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const std::error_code why(errno, std::generic_category());
+      ::close(fd);
+      return why;
+    }
+    if (n == 0) break;
+    text.append(chunk, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return text;
 }
 
 std::optional<Value> ParseInt(const json& number) {
@@ -136,19 +149,56 @@ bool WriteAll(int fd, const std::string& text) {
   return true;
 }
 
-// The rename is atomic, so a reader (or a crash) sees either the old file or the new one.
-bool ReplaceFile(const std::filesystem::path& file, const std::string& text) {
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+  return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+}
+
+std::string Why(const char* step) { return std::string(step) + ": " + std::strerror(errno); }
+
+// Makes a finished rename last through a power cut: the folder's entry is on disk too.
+void SyncFolder(const std::filesystem::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+// A temp file of its own (two copies of the game never share one), written,
+// synced and renamed over the file: a reader or a crash sees the old file or
+// the new one, never a torn one. Empty on success, else why it failed.
+std::string ReplaceFile(const std::filesystem::path& file, const std::string& text) {
   std::error_code error;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
-  std::filesystem::path temp = file;
-  temp += ".tmp";
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  const bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
-  const bool closed = ::close(fd) == 0;
-  if (ok && closed && ::rename(temp.c_str(), file.c_str()) == 0) return true;
-  ::unlink(temp.c_str());
-  return false;
+  std::string temp = file.string() + ".tmp.XXXXXX";
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) return Why("cannot create a temporary file");
+  ::fchmod(fd, 0644);
+  std::string why;
+  if (!WriteAll(fd, text)) why = Why("cannot write");
+  else if (::fsync(fd) != 0) why = Why("cannot sync");
+  if (::close(fd) != 0 && why.empty()) why = Why("cannot write");
+  if (why.empty() && ::rename(temp.c_str(), file.c_str()) != 0) why = Why("cannot replace the file");
+  if (!why.empty()) {
+    ::unlink(temp.c_str());
+    return why;
+  }
+  SyncFolder(FolderOf(file));
+  return {};
+}
+
+// Newest backup first: <file>.bak, then <file>.bak.1 ... the oldest is dropped.
+std::filesystem::path BackupName(const std::filesystem::path& file, int age) {
+  std::filesystem::path name = file;
+  name += age == 0 ? ".bak" : ".bak." + std::to_string(age);
+  return name;
+}
+
+void ShiftBackups(const std::filesystem::path& file, int count) {
+  std::error_code error;
+  for (int age = count - 1; age > 0; --age) {
+    if (!std::filesystem::exists(BackupName(file, age - 1), error)) continue;
+    std::filesystem::rename(BackupName(file, age - 1), BackupName(file, age), error);
+  }
 }
 
 std::string FloatText(float value) {
@@ -184,33 +234,66 @@ void PrefStore::SetDataFolder(std::filesystem::path folder) {
   Folder().instanceStale = true;
 }
 
+PrefStore::~PrefStore() { Unlock(); }
+
 void PrefStore::Open(std::filesystem::path file) {
+  Unlock();
   _file = std::move(file);
   _values.clear();
   _dirty = false;
-  Read();
+  _unreadable = false;
+  _lastSaveError.clear();
+  _sharedWarned = false;
+  Lock();
+  Read(_values);
 }
 
-void PrefStore::Read() {
+// Held while the store is open: a second copy of the game on the same folder
+// (two windows, or the game and hush-sim) still reads, but is told before it writes.
+void PrefStore::Lock() {
+  const std::filesystem::path folder = FolderOf(_file);
+  _lockFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (_lockFd < 0) return;  // made by the first save; locked from then on
+  if (::flock(_lockFd, LOCK_EX | LOCK_NB) == 0) return;
+  ::close(_lockFd);
+  _lockFd = -1;
+  _shared = true;
+}
+
+void PrefStore::Unlock() {
+  if (_lockFd >= 0) ::close(_lockFd);  // closing drops the lock
+  _lockFd = -1;
+  _shared = false;
+}
+
+// False when the file exists but cannot be read: it is kept, and nothing is
+// saved over it until it can be read.
+bool PrefStore::Read(Values& into) {
   std::error_code error;
-  if (!std::filesystem::exists(_file, error)) return;
-  const std::optional<std::string> text = ReadText(_file);
-  if (!text) {
-    Log::Warning("Cannot read the preferences file " + _file.string() + "; starting empty");
-    return;
+  if (!std::filesystem::exists(_file, error) && !error) return true;
+  std::variant<std::string, std::error_code> text = ReadText(_file);
+  if (const std::error_code* why = std::get_if<std::error_code>(&text)) {
+    if (!_unreadable)
+      Log::Warning("Cannot read the preferences file " + _file.string() + " (" + why->message() +
+                   "); keeping it and saving nothing until it can be read");
+    _unreadable = true;
+    return false;
   }
-  std::variant<Values, std::string> parsed = ParseValues(*text);
+  _unreadable = false;
+  std::variant<Values, std::string> parsed = ParseValues(std::get<std::string>(text));
   if (Values* values = std::get_if<Values>(&parsed)) {
-    _values = std::move(*values);
+    for (auto& [key, value] : *values) into.emplace(key, std::move(value));  // values set meanwhile win
   } else {
     MoveAside(std::get<std::string>(parsed));
   }
+  return true;
 }
 
-// The damaged file is kept, not overwritten, so nothing is lost for good.
+// The damaged file is kept, not overwritten, so nothing is lost for good;
+// older damaged files move down the numbered backups.
 void PrefStore::MoveAside(const std::string& problem) {
-  std::filesystem::path backup = _file;
-  backup += ".bak";
+  ShiftBackups(_file, MAX_BACKUPS);
+  const std::filesystem::path backup = BackupName(_file, 0);
   std::error_code error;
   std::filesystem::rename(_file, backup, error);
   const std::string fate = error ? "it could not be moved aside" : "moved it to " + backup.string();
@@ -222,11 +305,19 @@ bool PrefStore::Save() {
     Log::Warning("PrefStore: no file to save to");
     return false;
   }
+  if (_unreadable && !Read(_values)) return false;  // still unreadable: said so once already
+  if (_lockFd < 0 && !_shared) Lock();  // the folder exists now
+  if (_shared && !std::exchange(_sharedWarned, true))
+    Log::Warning("Another copy of the game uses " + FolderOf(_file).string() +
+                 "; its saved settings and this one's may overwrite each other");
   const std::string text = ToJson(_values).dump(2, ' ', false, json::error_handler_t::replace) + "\n";
-  if (!ReplaceFile(_file, text)) {
-    Log::Warning("Cannot save the preferences file " + _file.string());
+  if (std::string why = ReplaceFile(_file, text); !why.empty()) {
+    // Said once per reason: the engine retries every few seconds.
+    if (why != std::exchange(_lastSaveError, why))
+      Log::Warning("Cannot save the preferences file " + _file.string() + " (" + why + ")");
     return false;
   }
+  _lastSaveError.clear();
   _dirty = false;
   if (afterSave) afterSave();
   return true;

@@ -1,9 +1,13 @@
 #pragma once
 // PrefStore: the persistent key-value store of ints, floats and strings (best
 // score, door code, settings). A value keeps its type: reading a float key as
-// an int gives the default. Saved as JSON, by atomic replace, so a crash mid-save
-// keeps the previous file; a corrupt file is moved aside to "<file>.bak", reported
-// once as a warning, and the store starts empty. Main thread only.
+// an int gives the default. Saved as JSON through a temp file of its own, synced
+// and renamed over the file, so a crash mid-save or a second copy of the game
+// never leaves a torn file; a corrupt file is moved aside to "<file>.bak" (older
+// ones to "<file>.bak.1", ".bak.2"), reported once as a warning, and the store
+// starts empty. A file that cannot be read at all is kept, and nothing is saved
+// until it can be. The store locks its folder while open: a second copy reads,
+// and warns once before it writes. Main thread only.
 //
 // The game uses Instance(), backed by <data folder>/prefs.json; tests make their
 // own stores on temporary files. Set* only marks the store dirty: the engine
@@ -24,8 +28,11 @@ public:
   // Called on every Set*, with the value as text ("5", "1.5", "x").
   using Listener = std::function<void(const std::string& key, const std::string& valueAsText)>;
 
+  static constexpr int MAX_BACKUPS = 3;  // damaged files kept: .bak, .bak.1, .bak.2
+
   PrefStore() = default;
   explicit PrefStore(std::filesystem::path file) { Open(std::move(file)); }
+  ~PrefStore();
   PrefStore(const PrefStore&) = delete;
   PrefStore& operator=(const PrefStore&) = delete;
 
@@ -42,7 +49,8 @@ public:
   // Replaces the contents by the file's; a missing file is an empty store.
   void Open(std::filesystem::path file);
   const std::filesystem::path& file() const { return _file; }
-  // Writes a temp file beside the store's and renames it over; false (and a warning) on failure.
+  // Writes a temp file beside the store's and renames it over; false on failure,
+  // with a warning saying why (once per reason, not at every retry).
   bool Save();
   bool SaveIfDirty() { return !_dirty || Save(); }
   bool IsDirty() const { return _dirty; }
@@ -69,14 +77,21 @@ private:
   using Value = std::variant<int, float, std::string>;
   using Values = std::map<std::string, Value, std::less<>>;
 
-  void Read();
+  bool Read(Values& into);
   void MoveAside(const std::string& problem);
+  void Lock();
+  void Unlock();
   void Set(std::string_view key, Value value, const std::string& text);
   template <class T> const T* Find(std::string_view key) const;
 
   std::filesystem::path _file;
   Values _values;
   bool _dirty = false;
+  bool _unreadable = false;   // the file exists but cannot be read: never saved over
+  int _lockFd = -1;           // the folder, locked while the store is open
+  bool _shared = false;       // another copy holds the folder's lock
+  bool _sharedWarned = false;
+  std::string _lastSaveError;
   ListenerList<const std::string&, const std::string&> _listeners;
 };
 

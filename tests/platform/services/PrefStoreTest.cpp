@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <vector>
@@ -259,6 +263,113 @@ TEST(PrefStoreDataFolder, InstanceReadsAndSavesTheCurrentFoldersFile) {
   EXPECT_EQ(PrefStore(second / "hush/prefs.json").GetInt("Score"), 7);
   EXPECT_EQ(PrefStore(first / "prefs.json").GetInt("Score"), 100);
   PrefStore::SetDataFolder({});
+}
+
+}  // namespace
+}  // namespace hush
+
+namespace hush {
+namespace {
+
+// Two copies once shared "prefs.json.tmp", opened with truncation: readers saw
+// empty or torn files. Each save now has a temp file of its own.
+TEST(PrefStoreTwoCopies, EveryReadWhileTwoProcessesSaveHoldsOneWrittenVersion) {
+  TempFolder folder;
+  const auto file = folder / "prefs.json";
+  auto saver = [&](int id) {
+    PrefStore store(file);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+    for (int n = 1; std::chrono::steady_clock::now() < end; ++n) {
+      store.SetString("Writer", std::to_string(id));
+      store.SetInt("Count", n);
+      if (!store.Save()) _exit(1);
+    }
+    _exit(0);
+  };
+  std::vector<pid_t> children;
+  for (int id = 1; id <= 2; ++id) {
+    const pid_t child = fork();
+    if (child == 0) saver(id);
+    children.push_back(child);
+  }
+  int reads = 0, torn = 0;
+  for (bool running = true; running;) {
+    running = false;
+    for (pid_t child : children) running |= waitpid(child, nullptr, WNOHANG) == 0;
+    if (!std::filesystem::exists(file)) continue;
+    const nlohmann::json j = nlohmann::json::parse(TempFolder::ReadFile(file), nullptr, false);
+    ++reads;
+    const bool whole = j.is_object() && j.contains("Count") && j.contains("Writer") &&
+                       (j["Writer"]["string"] == "1" || j["Writer"]["string"] == "2");
+    torn += whole ? 0 : 1;
+  }
+  EXPECT_GT(reads, 10);
+  EXPECT_EQ(torn, 0) << "of " << reads << " reads";
+  EXPECT_EQ(FilesIn(folder.path()), std::vector<std::string>{"prefs.json"}) << "no temp file is left behind";
+}
+
+TEST(PrefStoreTwoCopies, TheSecondCopyReadsAndWarnsOnceBeforeWriting) {
+  TempFolder folder;
+  const auto file = folder / "prefs.json";
+  PrefStore first(file);
+  first.SetInt("Best", 7);
+  ASSERT_TRUE(first.Save());
+  LogRecorder log;
+  PrefStore second(file);
+  EXPECT_EQ(second.GetInt("Best"), 7);
+  EXPECT_EQ(log.Count(LogLevel::Warning), 0) << "reading is fine";
+  second.SetInt("Best", 8);
+  EXPECT_TRUE(second.Save());
+  EXPECT_TRUE(second.Save());
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "Another copy of the game uses"));
+  EXPECT_TRUE(first.Save());
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1) << "the copy holding the folder saves without a word";
+}
+
+// An unreadable file was once taken as empty and saved over.
+TEST(PrefStore, AnUnreadableFileIsKeptAndNothingIsSavedOverItSaidOnce) {
+  TempFolder folder;
+  const auto file = folder / "prefs.json";
+  std::filesystem::create_directories(file / "entry");  // a read fails as on an I/O error
+  LogRecorder log;
+  PrefStore store(file);
+  store.SetInt("Best", 3);
+  EXPECT_FALSE(store.Save());
+  EXPECT_FALSE(store.Save());
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "saving nothing until it can be read"));
+  EXPECT_TRUE(std::filesystem::exists(file / "entry")) << "kept";
+  EXPECT_TRUE(store.IsDirty());
+}
+
+TEST(PrefStore, EachCorruptionGetsANumberedBackupAndTheOldestGoes) {
+  TempFolder folder;
+  const auto file = folder / "prefs.json";
+  for (int i = 1; i <= PrefStore::MAX_BACKUPS + 1; ++i) {
+    TempFolder::WriteFile(file, "damaged " + std::to_string(i));
+    PrefStore store(file);
+  }
+  EXPECT_EQ(TempFolder::ReadFile(folder / "prefs.json.bak"), "damaged 4");
+  EXPECT_EQ(TempFolder::ReadFile(folder / "prefs.json.bak.1"), "damaged 3");
+  EXPECT_EQ(TempFolder::ReadFile(folder / "prefs.json.bak.2"), "damaged 2");
+  EXPECT_FALSE(std::filesystem::exists(folder / "prefs.json.bak.3"));
+}
+
+TEST(PrefStore, CannotSaveSaysWhyOnceAndAStaleTempFolderDoesNotBlock) {
+  TempFolder folder;
+  std::filesystem::create_directories(folder / "prefs.json.tmp");  // left by an old version
+  PrefStore good(folder / "prefs.json");
+  good.SetInt("Best", 1);
+  EXPECT_TRUE(good.Save());
+
+  TempFolder::WriteFile(folder / "blocker", "a file where a folder should be");
+  LogRecorder log;
+  PrefStore store(folder / "blocker/prefs.json");
+  store.SetInt("Score", 1);
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(store.Save());
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1) << "not repeated at every retry";
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "Not a directory"));
 }
 
 }  // namespace
