@@ -5,13 +5,16 @@ pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
 find_package(OpenGL REQUIRED COMPONENTS OpenGL)
+# glTF models; tiny_gltf.h includes stb's headers by their bare names.
+find_package(TinyGLTF REQUIRED)
 
 file(GLOB DESKTOP_SOURCES CONFIGURE_DEPENDS src/app/desktop/*.cpp)
 list(FILTER DESKTOP_SOURCES EXCLUDE REGEX "/main\\.cpp$")
 # Everything but main, so the tests drive the same pieces the game runs.
 add_library(hush_desktop_lib STATIC ${DESKTOP_SOURCES})
 target_link_libraries(hush_desktop_lib PUBLIC hush_all hush_sim_lib PkgConfig::SDL2 PkgConfig::EPOXY
-                      PkgConfig::IMGUI OpenGL::GL ${CMAKE_DL_LIBS})
+                      PkgConfig::IMGUI OpenGL::GL TinyGLTF::TinyGLTF ${CMAKE_DL_LIBS})
+target_include_directories(hush_desktop_lib SYSTEM PUBLIC /usr/include/stb)
 hush_warnings(hush_desktop_lib)
 
 add_executable(hush src/app/desktop/main.cpp)

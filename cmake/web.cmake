@@ -40,6 +40,8 @@ file(GLOB APP_SOURCES CONFIGURE_DEPENDS src/app/common/*.cpp src/app/sim/*.cpp s
 list(FILTER APP_SOURCES EXCLUDE REGEX "/(sim|desktop)/main\\.cpp$|/desktop/MainLoop\\.cpp$")
 
 add_executable(hush ${GAME_SOURCES} ${APP_SOURCES} src/app/desktop/main.cpp)
+# No tinygltf in the browser yet: models fall back to their greybox shapes there.
+target_compile_definitions(hush PRIVATE HUSH_NO_GLTF)
 target_link_libraries(hush PRIVATE hush_platform ${WEB_DEPS}/lib/libimgui.a ${WEB_DEPS}/lib/libSDL2.a)
 hush_warnings(hush)
 set_target_properties(hush PROPERTIES OUTPUT_NAME hush SUFFIX .js)

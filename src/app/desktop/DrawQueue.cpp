@@ -90,6 +90,10 @@ void DrawQueue::Add(const MeshRenderer& renderer, const Camera& camera) {
   command.material = MaterialOf(renderer);
   command.source = &renderer;
   command.model = renderer.transform().localToWorldMatrix() * Matrix4x4::Scale(renderer.size);
+  if (!renderer.model.empty()) {
+    command.modelPath = &renderer.model;
+    command.modelMatrix = renderer.transform().localToWorldMatrix();
+  }
   if (const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer))
     command.bend = Mathf::Clamp01(skinned->GetBlendShapeWeight(0) / 100) * BEND_DEPTH * renderer.size.x /
                    std::max(renderer.size.z, 0.01f);

@@ -6,6 +6,7 @@
 // Opaque commands go near to far, so the depth test rejects hidden walls
 // before they are shaded (software GL gains the most); transparent ones far
 // to near, so each blends over what lies behind it.
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -30,6 +31,9 @@ struct DrawCommand {
   float bend = 0;
   float viewDepth = 0;
   const MeshRenderer* source = nullptr;  // null for figure arms
+  // The renderer's model, drawn by `modelMatrix` (no size scale); the shape by `model` where it cannot be.
+  const std::string* modelPath = nullptr;
+  Matrix4x4 modelMatrix = Matrix4x4::Identity();
   bool transparent() const { return material.color.a < 0.999f; }
 };
 

@@ -3,12 +3,44 @@
 #include <cmath>
 #include <cstddef>
 
+#include "app/desktop/GltfModel.h"
 #include "app/desktop/ShapeMesh.h"
+#include "platform/engine/Assets.h"
+#include "platform/services/Log.h"
 
 namespace hush {
 
 GpuMeshCache::~GpuMeshCache() {
   for (auto& [key, mesh] : _meshes) Release(mesh);
+  for (auto& [key, mesh] : _models) Release(mesh);
+}
+
+const GpuMesh* GpuMeshCache::GetModel(const std::string& path) {
+  auto found = _models.find(path);
+  if (found == _models.end()) {
+    GltfModel model;
+    std::string error;
+    GpuMesh mesh;
+    if (GltfModel::Load(Assets::Resolve(path).string(), model, error))
+      mesh = Upload(model);
+    else
+      Log::Warning("model '" + path + "' is drawn as its shape: " + error);
+    found = _models.emplace(path, mesh).first;
+  }
+  return found->second.indexCount > 0 ? &found->second : nullptr;
+}
+
+GpuMesh GpuMeshCache::Upload(const GltfModel& model) {
+  GpuMesh gpu = Upload(model.mesh);
+  glBindVertexArray(gpu.vao);
+  glGenBuffers(1, &gpu.cbo);
+  glBindBuffer(GL_ARRAY_BUFFER, gpu.cbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(model.colors.size() * sizeof(Color)), model.colors.data(),
+               GL_STATIC_DRAW);
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(Color), nullptr);
+  glBindVertexArray(0);
+  return gpu;
 }
 
 const GpuMesh& GpuMeshCache::Get(MeshShape shape, float capsuleRoundness) {
@@ -44,6 +76,7 @@ GpuMesh GpuMeshCache::Upload(const ShapeMesh& mesh) {
 }
 
 void GpuMeshCache::Release(GpuMesh& mesh) {
+  if (mesh.cbo) glDeleteBuffers(1, &mesh.cbo);
   if (mesh.ibo) glDeleteBuffers(1, &mesh.ibo);
   if (mesh.vbo) glDeleteBuffers(1, &mesh.vbo);
   if (mesh.vao) glDeleteVertexArrays(1, &mesh.vao);

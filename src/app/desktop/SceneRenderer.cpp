@@ -227,10 +227,12 @@ void SceneRenderer::SetPointLights(uint32_t mask) {
 
 void SceneRenderer::Draw(const DrawCommand& command) {
   const Material& m = command.material;
-  const GpuMesh& mesh = _meshes.Get(command.shape, command.capsuleRoundness);
+  const GpuMesh* model = command.modelPath ? _meshes.GetModel(*command.modelPath) : nullptr;
+  const GpuMesh& mesh = model ? *model : _meshes.Get(command.shape, command.capsuleRoundness);
+  const Matrix4x4& matrix = model ? command.modelMatrix : command.model;
   float normal[9];
-  NormalMatrix(command.model, normal);
-  _program.Set("uModel", command.model);
+  NormalMatrix(matrix, normal);
+  _program.Set("uModel", matrix);
   _program.SetMatrix3("uNormalMatrix", normal);
   _program.Set("uBend", command.bend);
   _program.Set("uColor", m.color.r, m.color.g, m.color.b, m.color.a);

@@ -55,6 +55,7 @@ HUSH_REGISTER(MeshRenderer) {
   type.Field("size", &MeshRenderer::size);
   type.Field("materials", &MeshRenderer::materials);
   type.Field("castShadows", &MeshRenderer::castShadows);
+  type.Field("model", &MeshRenderer::model);
   type.Property("isVisible", &MeshRenderer::isVisible);
 }
 

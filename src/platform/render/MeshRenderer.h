@@ -3,6 +3,7 @@
 // with one material per part. Headless code asks it whether the player could
 // see it (isVisible) without any drawing: a live renderer inside the frustum of
 // a live camera that renders its layer.
+#include <string>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -34,6 +35,10 @@ public:
   Vector3 size{1, 1, 1};  // full extent of the shape along each local axis
   std::vector<Material> materials;
   bool castShadows = true;
+  // A model under assets/ ("models/dog.glb") drawn in metres at the object's
+  // transform instead of the shape; the shape and size stay its bounds, and the
+  // greybox drawn where the model cannot be.
+  std::string model;
 };
 
 }  // namespace hush

@@ -22,6 +22,19 @@ std::string StringOr(const json& j, const char* key, const std::string& fallback
   const auto it = j.find(key);
   return it != j.end() && it->is_string() ? it->get<std::string>() : fallback;
 }
+
+// Why a "model" value cannot be used, or empty when it can.
+std::string ModelPathProblem(const json& value) {
+  if (!value.is_string()) return "expected a path like \"models/dog.glb\"";
+  const std::string path = value.get<std::string>();
+  if (path.size() < 5 || path.compare(path.size() - 4, 4, ".glb") != 0) return "expected a .glb file";
+  if (path.front() == '/' || path.find('\\') != std::string::npos || path.find(':') != std::string::npos)
+    return "must be a path inside the assets folder";
+  std::stringstream parts(path);
+  for (std::string part; std::getline(parts, part, '/');)
+    if (part == ".." || part == "." || part.empty()) return "must be a path inside the assets folder";
+  return {};
+}
 }  // namespace
 
 // --- parsing and files ----------------------------------------------------------
@@ -325,9 +338,14 @@ bool SceneFileBuilder::SetField(Component& component, const TypeInfo& type, cons
 }
 
 // "mesh": {"shape", "size", "color"} is a MeshRenderer; the colour goes to its
-// first material, any other key is a MeshRenderer field.
+// first material, any other key is a MeshRenderer field. A "model" must name a
+// .glb file inside the assets folder: a scene never makes the game read elsewhere.
 bool SceneFileBuilder::ApplyMesh(GameObject& object, const json& mesh, const Context& ctx, bool overriding) {
   if (!mesh.is_object()) return Fail({ctx.file, &object, "", "mesh"}, "expected {\"shape\": ..., \"size\": [...]}");
+  if (mesh.contains("model")) {
+    const std::string why = ModelPathProblem(mesh["model"]);
+    if (!why.empty()) return Fail({ctx.file, &object, "", "mesh.model"}, why);
+  }
   json fields = mesh;
   fields.erase("color");
   Component* renderer = nullptr;

@@ -13,7 +13,7 @@ const char* EVERY_KEY = R"({
   "objects": [
     { "name": "Hub", "tag": "Respawn", "layer": 8, "active": true,
       "position": [1, 2, 3], "rotation": [0, 90, 0], "scale": [2, 2, 2],
-      "mesh": { "shape": "box", "size": [1, 2, 0.1], "color": [0.8, 0.4, 0.2, 1] },
+      "mesh": { "shape": "box", "size": [1, 2, 0.1], "color": [0.8, 0.4, 0.2, 1], "model": "models/dog.glb" },
       "collider": { "shape": "box", "size": [1, 2, 0.1], "center": [0, 1, 0], "trigger": true },
       "components": [
         { "type": "Probe", "fields": { "count": 7, "speed": 2.5, "label": "hub", "target": "@/Hub/Child" } },
@@ -41,6 +41,7 @@ TEST_F(SceneFileTest, EveryObjectKeyIsBuilt) {
   const MeshRenderer& mesh = Get<MeshRenderer>("Hub");
   EXPECT_EQ(mesh.shape, MeshShape::Box);
   EXPECT_EQ(mesh.size, (Vector3{1, 2, 0.1f}));
+  EXPECT_EQ(mesh.model, "models/dog.glb");
   ASSERT_EQ(mesh.materials.size(), 1u);
   EXPECT_FLOAT_EQ(mesh.materials[0].color.g, 0.4f);
 
