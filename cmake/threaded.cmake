@@ -16,7 +16,7 @@ endforeach()
 add_library(hush_platform STATIC IMPORTED)
 set_target_properties(hush_platform PROPERTIES IMPORTED_LOCATION ${HUSH_PREBUILT_DIR}/libhush_platform.a
                                                INTERFACE_INCLUDE_DIRECTORIES ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(hush_platform INTERFACE nlohmann_json::nlohmann_json PkgConfig::BULLET PkgConfig::OPENAL
+target_link_libraries(hush_platform INTERFACE nlohmann_json::nlohmann_json PkgConfig::BULLET PkgConfig::OPENAL PkgConfig::FFMPEG
                       CURL::libcurl Threads::Threads ${DETOUR_LIBRARY} ${RECAST_LIBRARY})
 add_library(hush_game STATIC IMPORTED)
 set_target_properties(hush_game PROPERTIES IMPORTED_LOCATION ${HUSH_PREBUILT_DIR}/libhush_game.a)

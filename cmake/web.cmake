@@ -20,9 +20,10 @@ function(hush_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
 endfunction()
 
-# The engine: curl's client is swapped for the browser's fetch.
+# The engine: curl's client is swapped for the browser's fetch, FFmpeg's video
+# decoder for one that plays nothing.
 file(GLOB_RECURSE PLATFORM_SOURCES CONFIGURE_DEPENDS src/platform/*.cpp)
-list(FILTER PLATFORM_SOURCES EXCLUDE REGEX "/platform/net/HttpClient\\.cpp$|/platform/nav/NavMesh\\.cpp$")
+list(FILTER PLATFORM_SOURCES EXCLUDE REGEX "/platform/net/HttpClient\\.cpp$|/platform/nav/NavMesh\\.cpp$|/platform/video/FfmpegVideoDecoder\\.cpp$")
 add_library(hush_platform STATIC ${PLATFORM_SOURCES})
 target_include_directories(hush_platform PUBLIC src)
 target_link_libraries(hush_platform PUBLIC ${WEB_DEPS}/lib/libbullet.a ${WEB_DEPS}/lib/libstb.a)

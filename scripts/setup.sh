@@ -9,6 +9,7 @@ PACKAGES=(
   libopenal-dev libbullet-dev libimgui-dev nlohmann-json3-dev libstb-dev
   libcurl4-openssl-dev librecast-dev libtinygltf-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-dejavu-core xvfb xauth espeak-ng sox python3
+  libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev ffmpeg
 )
 
 missing=()

@@ -82,6 +82,9 @@ void RegisterPlatformTypes(Registry& registry) {
   HUSH_ADD(registry, TouchStick);
   HUSH_ADD_STRUCT(registry, ColorBlock);
   HUSH_ADD_RESET(registry, Screen);
+
+  // video
+  HUSH_ADD(registry, VideoPlayer);
 }
 
 }  // namespace hush

@@ -27,6 +27,7 @@ void RegisterShell(Registry& registry) {
   HUSH_ADD(registry, Presentation);
   HUSH_ADD(registry, Rotatefan);
   HUSH_ADD(registry, Projectile);
+  HUSH_ADD(registry, VideoOnSceneEnter);
 }
 
 }  // namespace hush

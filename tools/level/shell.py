@@ -8,9 +8,9 @@ PALE = (0.9, 0.9, 1, 1)
 BUTTON = (0.16, 0.17, 0.3, 0.95)
 
 
-def button(name, label, pos, calls, size=(360, 56), extra=()):
+def button(name, label, pos, calls, size=(360, 56), extra=(), anchor=(0.5, 0.5)):
     """A menu button: a tinted panel with a centred label."""
-    return ui(name, pos=pos, size=size, components=[image(BUTTON), component("Button", onClick=calls), *extra],
+    return ui(name, anchor=anchor, pos=pos, size=size, components=[image(BUTTON), component("Button", onClick=calls), *extra],
               children=[ui("Label", anchor=(0, 0), anchor_max=(1, 1), size=(0, 0),
                            components=[text(label, 28, PALE)])])
 
@@ -68,5 +68,25 @@ def death_screen():
     ])
 
 
+INTRO_CLIPS = [f"video/intro_{n}.webm" for n in range(3)]
+
+
+def intro_video():
+    """A clip at the top of the view as the building is entered, a different one each
+    visit; it closes itself after one pass, or at Skip."""
+    close = call(ref("IntroVideo"), "SetActive", False)
+    return obj("IntroVideo", components=[
+        component("Canvas", sortingOrder=8),
+        component("AudioSource", playOnAwake=False, spatialBlend=0, volume=0.8),
+        component("VideoPlayer", loopPointReached=[close]),
+        component("VideoOnSceneEnter", videoClips=INTRO_CLIPS),
+    ], children=[
+        ui("Screen", anchor=(0.5, 1), pivot=(0.5, 1), pos=(0, -60), size=(400, 225), components=[
+            image((1, 1, 1, 1), sprite="video:IntroVideo", raycastTarget=False)]),
+        # inside the picture, so it covers nothing of the HUD
+        button("Skip", "Skip", (150, -262), [close], size=(90, 36), anchor=(0.5, 1)),
+    ])
+
+
 def objects(layout):
-    return [shell(), end_screen(), death_screen(), *rating_panels()]
+    return [shell(), end_screen(), death_screen(), *rating_panels(), intro_video()]

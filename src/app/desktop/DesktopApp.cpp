@@ -20,6 +20,7 @@
 #include "app/desktop/MainLoop.h"
 #include "app/desktop/CaptionOverlay.h"
 #include "app/desktop/ImGuiLayer.h"
+#include "app/desktop/RenderTarget.h"
 #include "app/desktop/SceneRenderer.h"
 #include "app/desktop/Screenshot.h"
 #include "app/desktop/ScriptPlayer.h"
@@ -35,6 +36,7 @@
 #include "platform/services/Log.h"
 #include "platform/services/PrefStore.h"
 #include "platform/services/Random.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/services/Application.h"
 #include "shell/SceneLoader.h"
 #include "platform/ui/ModalView.h"
@@ -59,6 +61,7 @@ DesktopApp::~DesktopApp() {
   _script.reset();
   _input.reset();
   _painter.reset();
+  _target.reset();
   _renderer.reset();
   _imgui.reset();
   _engine.reset();  // before the window: the sound device and every object go first
@@ -119,6 +122,7 @@ bool DesktopApp::MakeEngineAndDrawing() {
   ads.SetViewer(!automated() && _options.script.empty());
   _imgui = std::make_unique<ImGuiLayer>(*_window);
   _renderer = std::make_unique<SceneRenderer>();
+  _target = std::make_unique<RenderTarget>();
   std::string error;
   if (!_renderer->Init(error)) {
     Log::Error("the renderer's shaders do not build: " + error);
@@ -318,7 +322,11 @@ void DesktopApp::SyncMouseCapture() {
 void DesktopApp::Draw() {
   int width = 0, height = 0;
   _window->DrawableSize(width, height);
-  _renderer->Render(width, height);
+  int drawWidth = width, drawHeight = height;
+  _target->Begin(width, height, QualitySettings::antiAliasing(),
+                 QualitySettings::RenderScale(QualitySettings::qualityLevel()), drawWidth, drawHeight);
+  _renderer->Render(drawWidth, drawHeight);
+  _target->End();
   _imgui->BeginFrame();
   UISystem::CollectDrawItems(_uiItems);
   _painter->Paint(*ImGui::GetBackgroundDrawList(), _uiItems, static_cast<float>(Screen::height()));

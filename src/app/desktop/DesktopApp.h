@@ -28,6 +28,7 @@ class Engine;
 class Scene;
 class FramePacer;
 class ImGuiLayer;
+class RenderTarget;
 class SceneRenderer;
 class ScriptPlayer;
 class UiPainter;
@@ -81,6 +82,7 @@ private:
   std::unique_ptr<Engine> _engine;
   std::unique_ptr<ImGuiLayer> _imgui;
   std::unique_ptr<SceneRenderer> _renderer;
+  std::unique_ptr<RenderTarget> _target;  // the 3D view at the chosen quality and anti-aliasing
   std::unique_ptr<UiPainter> _painter;
   GameSettings _applied;  // what the game runs with (the HUD scale is read every frame)
   std::unique_ptr<DeviceInput> _input;

@@ -18,9 +18,4 @@ float QualitySettings::RenderScale(int level) {
   return SCALES[std::clamp(level, 0, LEVELS - 1)];
 }
 
-int QualitySettings::MaxLights(int level) {
-  constexpr int LIGHTS[LEVELS] = {2, 4, 8};
-  return LIGHTS[std::clamp(level, 0, LEVELS - 1)];
-}
-
 }  // namespace hush

@@ -1,8 +1,8 @@
 #pragma once
 // QualitySettings: the graphics settings the renderer applies each frame:
 // the multisample count for anti-aliasing (0 = off) and the quality level,
-// 0 lowest to LEVELS - 1 highest. The level picks the render resolution
-// and how many lights a surface takes, so a lower level is cheaper and looks it.
+// 0 lowest to LEVELS - 1 highest. The level picks the resolution the 3D
+// view is drawn at, so a lower level is cheaper and looks it.
 namespace hush {
 
 class QualitySettings {
@@ -16,9 +16,8 @@ class QualitySettings {
   static int qualityLevel() { return _level; }
   static void SetQualityLevel(int level);
 
-  // What the level means to the renderer.
+  // What the level means to the renderer: the share of the window's size.
   static float RenderScale(int level);
-  static int MaxLights(int level);
 
  private:
   static inline int _antiAliasing = 0;
