@@ -9,6 +9,8 @@ namespace hush {
 
 void RegisterBuilding(Registry& registry) {
   HUSH_ADD(registry, DisableLift);
+  HUSH_ADD(registry, SleepingBuilding);
+  HUSH_ADD(registry, LiftPuddle);
   HUSH_ADD(registry, FloorAudio);
   HUSH_ADD(registry, LiftButtonCall);
   HUSH_ADD(registry, LiftButtonInside);

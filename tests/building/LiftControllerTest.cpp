@@ -6,6 +6,7 @@
 #include "BuildingWorld.h"
 #include "building/LiftButtonCall.h"
 #include "building/LiftButtonInside.h"
+#include "building/LiftPuddle.h"
 #include "platform/engine/Registry.h"
 #include "platform/physics/BoxCollider.h"
 #include "building/TriggerCheckPee.h"
@@ -262,6 +263,19 @@ TEST_F(LiftPuddleTest, ShowsUpAtTheSecondAcceptedCallOnly) {
   Call(5);
   EXPECT_FALSE(pool->activeSelf()) << "a later call does not bring it back";
   EXPECT_EQ(lift->CounterPee(), 3);
+}
+
+// The puddle on show asks for its check: the next opening of the cabin doors
+// switches the check trigger on, which cleans the puddle up later.
+TEST_F(LiftPuddleTest, APuddleOnShowIsCheckedAtTheNextOpening) {
+  pool->AddComponent<LiftPuddle>().lift.Reset(lift);
+  Call(1);
+  EXPECT_FALSE(lift->Check());
+  Call(3);
+  EXPECT_TRUE(pool->activeSelf());
+  EXPECT_TRUE(lift->Check()) << "asked for as it showed up";
+  Seconds(6);
+  EXPECT_TRUE(check->activeSelf()) << "the clean-up is on its way";
 }
 
 TEST_F(LiftPuddleTest, NoPuddleOnceTheCheckIsSet) {

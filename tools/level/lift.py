@@ -107,7 +107,8 @@ def cabin_puddle():
     return [
         obj("Pee", (0.7, 0.45, 0.7), active=False, mesh=mesh("cylinder", (0.03, 0.9, 0.03), PEE_YELLOW),
             components=[component("AudioSource", clip="sounds/pee.wav", playOnAwake=True, spatialBlend=1)]),
-        obj("Pool", (0.55, 0.006, 0.55), active=False, mesh=mesh("cylinder", (0.8, 0.01, 0.8), PEE_YELLOW)),
+        obj("Pool", (0.55, 0.006, 0.55), active=False, mesh=mesh("cylinder", (0.8, 0.01, 0.8), PEE_YELLOW),
+            components=[component("LiftPuddle", lift=CONTROLLER)]),
         trigger("PeeCheck", (0, 1.1, 0), (CABIN - 0.3, 2.2, CABIN - 0.3), active=False, components=[
             component("TriggerCheckPee", lf=CONTROLLER, waitTime=45)]),
     ]

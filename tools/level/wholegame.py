@@ -7,6 +7,7 @@ the bed is on floor 3), and the HUD's guide.
   Floor5/Ladder/UnderHatch      the top of the ladder under the hatch, looking down
   HUD/Guide                     PlayerGuide: goal line, noises left / way to bed, controls, floor, health
   HUD/Guide/Hurt                the red flash of a blow
+  Sleep                         SleepingBuilding: the floors' ambience stops with the last source
   HUD/UseHint                   UseHint: "E: ring", "E: take", "locked - needs a key" under the crosshair
 """
 
@@ -60,5 +61,10 @@ def use_hint():
         text("", 22, WHITE), component("UseHint", label=ref("HUD/UseHint", "Text"))])
 
 
+def sleep():
+    return obj("Sleep", components=[component(
+        "SleepingBuilding", ambience=[ref(f"{floor_path(n)}/Soundscape") for n in FLOORS])])
+
+
 def objects(layout):
-    return [ladder_down(), obj("HUD", children=[guide(), use_hint()])]
+    return [ladder_down(), obj("HUD", children=[guide(), use_hint()]), sleep()]

@@ -79,6 +79,7 @@ TEST_F(WholeGameWalkTest, EachRoadCountsWhatItSilencedAndTheWayOutOpensWithTheLa
   EXPECT_EQ(Last("@/Hub:GameController.allNoiseSourcesCount"), 16) << "a new source? silence it on this walk too";
   EXPECT_EQ(Last("@/HUD/KeyIcon1.active"), true) << "the senior's key taken after the tenth";
   EXPECT_EQ(Last("@/GameOverZone.active"), true);
+  EXPECT_EQ(Last("@/Floor3/Soundscape/Music:AudioSource.isPlaying"), false) << "the building sleeps";
 }
 
 TEST_F(WholeGameWalkTest, TheEndShowsTheScoreOnceAndStoresItAsTheBest) {
@@ -111,6 +112,23 @@ TEST(WholeGameBombTest, TheBombEndsTheGameWithItsOwnMessage) {
   const int total = game.Last("@/Hub:ScoreService.Total");
   EXPECT_EQ(game.Last("@/EndScreen/FinalScore:Text.text"), "YOUR SCORE: " + std::to_string(total));
   EXPECT_TRUE(Lines(game.run.trace, "analytics", "name", "Congratulations GameOver").empty()) << "not walked to bed";
+}
+
+// The walk step is what makes these games proof: a wall stops it and says so;
+// the look step turns the view onto its target.
+TEST(WalkStepTest, AWallStopsAWalkWithAWarningAndALookTurnsTheView) {
+  const Game game("tests/e2e/wholegame/walk_into_a_wall.json");
+  const auto warnings = Lines(game.run.trace, "warn");
+  ASSERT_EQ(warnings.size(), 1u) << game.run.output;
+  EXPECT_NE(warnings[0].j["text"].get<std::string>().find("the way is blocked"), std::string::npos);
+  EXPECT_TRUE(Lines(game.run.trace, "walk").empty());
+  const nlohmann::json at = game.Last("@/Player.position");
+  EXPECT_LT(at[2].get<double>(), 1.5) << "still in the corridor";
+  // The radio is east and a little south of the stuck player, below the eyes.
+  EXPECT_GT(game.Last("@/Player/CameraPivot:PlayerCamera.pitch").get<double>(), 5);
+  const double yaw = game.Last("@/Player/CameraPivot:PlayerCamera.yaw");
+  EXPECT_GT(yaw, 90);
+  EXPECT_LT(yaw, 120);
 }
 
 }  // namespace

@@ -223,6 +223,7 @@ def silence_everything():
     # The end screen stops game time, so what follows runs by the real clock.
     w.t += 1.0
     for ref in ("EndScreen.active", "EndScreen/FinalScore:Text.text", "Hub:ScoreService.Total", COUNT,
+                "Floor3/Soundscape/Music:AudioSource.isPlaying",
                 "Hub:GameController.calmedNeighborsCount", "HUD/Neighbors:Text.text"):
         w.dump(ref, real=True)
     return w.steps
