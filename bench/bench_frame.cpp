@@ -2,8 +2,8 @@
 // 200 trigger volumes crossed by 5 moving colliders. Reports the cost of a
 // script update next to a plain loop of virtual calls over the same objects,
 // and the heap allocations of a steady-state frame.
-#include <cstdlib>
 #include <benchmark/benchmark.h>
+#include <cstdlib>
 
 #include "support/AllocationCounter.h"
 #include "support/BenchMain.h"
@@ -17,13 +17,13 @@ namespace hush {
 namespace {
 
 class Spinner : public SceneScript {
-public:
+ public:
   void Update() override { angle += Time::deltaTime(); }
   float angle = 0;
 };
 
 class Mover : public SceneScript {
-public:
+ public:
   void Update() override {
     phase += Time::deltaTime();
     transform().SetPosition({std::sin(phase + offset) * 40.0f, 0, offset * 4});

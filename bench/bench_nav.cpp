@@ -1,14 +1,14 @@
 // The navigation mesh of the real building (run from the repository root so
 // assets/ is found): how long Recast takes to make it from the static
 // colliders, one path search across a flat, and an agent's step.
-#include <cstdio>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 
 #include "platform/engine/Engine.h"
-#include "platform/scene/SceneFile.h"
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavSystem.h"
+#include "platform/scene/SceneFile.h"
 #include "support/BenchMain.h"
 
 namespace hush {

@@ -2,14 +2,14 @@
 // furniture), 60 trigger zones, 40 loose crates and a walking player.
 // Reports a physics step, a ray, and a character move, with the heap
 // allocations each makes once the level has settled.
+#include <benchmark/benchmark.h>
 #include <cmath>
 #include <cstdlib>
 #include <string>
-#include <benchmark/benchmark.h>
 
 #include "support/AllocationCounter.h"
-#include "support/BenchScene.h"
 #include "support/BenchMain.h"
+#include "support/BenchScene.h"
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"

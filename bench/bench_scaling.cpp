@@ -14,8 +14,8 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/SphereCollider.h"
 #include "support/AllocationCounter.h"
-#include "support/BenchScene.h"
 #include "support/BenchMain.h"
+#include "support/BenchScene.h"
 
 namespace hush {
 namespace {
@@ -64,7 +64,8 @@ struct Field {
     }
     for (int i = 0; i < triggers; ++i) {
       // A sunk zone reaches half a metre into the floor; a free one floats above everything.
-      BoxCollider& zone = BenchBox("Zone" + std::to_string(i), Spot(i, triggers, sunk ? 0.5f : 3.0f), {1.5f, 2, 1.5f}, true);
+      BoxCollider& zone =
+          BenchBox("Zone" + std::to_string(i), Spot(i, triggers, sunk ? 0.5f : 3.0f), {1.5f, 2, 1.5f}, true);
       zone.gameObject().AddComponent<ZoneScript>();
     }
     for (int i = 0; i < MOVERS; ++i) {

@@ -3,21 +3,21 @@
 // desktop renderer asks for every frame, a hit test, and a frame with a finger
 // dragging the look area, and reports heap allocations per draw-list build
 // (steady state should make none once the lists have grown).
+#include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <vector>
-#include <benchmark/benchmark.h>
 
 #include "support/AllocationCounter.h"
 #include "support/BenchMain.h"
 
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
-#include "platform/ui/TouchLookArea.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TouchLookArea.h"
 #include "platform/ui/UISystem.h"
 
 namespace hush {

@@ -1,11 +1,11 @@
 // Feeds arbitrary bytes to the prefs file reader: a damaged file must be set
 // aside and the store must start empty and stay usable.
+#include <unistd.h>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "platform/services/Log.h"
 #include "platform/services/PrefStore.h"

@@ -22,8 +22,7 @@ namespace hush {
 
 class Image;
 class RectTransform;
-template <class T>
-class TypeBuilder;
+template <class T> class TypeBuilder;
 
 class Achievements : public SceneScript, public AchievementGiver {
  public:

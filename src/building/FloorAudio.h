@@ -33,8 +33,8 @@ class FloorAudio : public SceneScript {
  private:
   void AskForRating();
 
-  bool inHigher = false;  // entered from the lower-x side, so leaving toward greater x goes up
-  bool enter = false;     // the player is inside; kept for the inspector
+  bool inHigher = false;       // entered from the lower-x side, so leaving toward greater x goes up
+  bool enter = false;          // the player is inside; kept for the inspector
   Ref<Component> _ratePrompt;  // a RatePrompt
 };
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "building/SoundsOnFloor.h"
+#include "building/TriggerCheckPee.h"
 #include "doors/Door.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
@@ -10,7 +11,6 @@
 #include "platform/engine/Time.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Log.h"
-#include "building/TriggerCheckPee.h"
 
 namespace hush {
 namespace {

@@ -1,9 +1,9 @@
 #include "residents/DestrWeed.h"
 
-#include "platform/engine/Engine.h"
-#include "platform/scene/Prefab.h"
-#include "platform/engine/Registry.h"
 #include "core/AchievementGiver.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Registry.h"
+#include "platform/scene/Prefab.h"
 #include "scoring/ScoreBreakable.h"
 
 namespace hush {

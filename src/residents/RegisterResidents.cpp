@@ -3,10 +3,10 @@
 #include "core/HubService.h"
 #include "doors/DoorLinks.h"
 #include "platform/engine/Registry.h"
+#include "platform/engine/StaticState.h"
 #include "platform/kit/PlayerUse.h"
 #include "residents/Food.h"
 #include "residents/MatrixRoom.h"
-#include "platform/engine/StaticState.h"
 #include "weapons/KeyManager.h"
 
 namespace hush {

@@ -2,14 +2,14 @@
 // what it plays and opens, what it tells the soundscape and the achievements.
 #include <gtest/gtest.h>
 
-#include "support/TestTypes.h"
 #include "BuildingWorld.h"
 #include "building/LiftButtonCall.h"
 #include "building/LiftButtonInside.h"
 #include "building/LiftPuddle.h"
+#include "building/TriggerCheckPee.h"
 #include "platform/engine/Registry.h"
 #include "platform/physics/BoxCollider.h"
-#include "building/TriggerCheckPee.h"
+#include "support/TestTypes.h"
 
 namespace hush {
 

@@ -1,7 +1,6 @@
 // The hub: what it finds at creation and how its two progress counters move the game on.
 #include <gtest/gtest.h>
 
-#include "support/TestTypes.h"
 #include "building/SoundsOnFloor.h"
 #include "core/GameController.h"
 #include "platform/engine/FieldReader.h"
@@ -9,6 +8,7 @@
 #include "platform/ui/Text.h"
 #include "scoring/ScoreService.h"
 #include "support/SimWorld.h"
+#include "support/TestTypes.h"
 
 namespace hush {
 
@@ -98,8 +98,8 @@ TEST_F(GameControllerTest, FindsAHandedOverServiceSkippingInactiveOnes) {
   GameController& hub = MakeHub();
 
   EXPECT_EQ(hub.soundsOnFloor.Get(), &floors);  // handed over by the building's registration
-  EXPECT_FALSE(hub.achievements);              // the scene has none
-  EXPECT_FALSE(hub.superHit);                  // scene-set only: never searched for
+  EXPECT_FALSE(hub.achievements);               // the scene has none
+  EXPECT_FALSE(hub.superHit);                   // scene-set only: never searched for
 }
 
 TEST_F(GameControllerTest, AReferenceToAnObjectSettlesOnTheComponentOfTheRightType) {

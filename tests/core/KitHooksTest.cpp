@@ -1,7 +1,6 @@
 // What the game does when the kit breaks a prop or knocks a character out.
 #include <gtest/gtest.h>
 
-#include "support/TestTypes.h"
 #include "core/GameController.h"
 #include "core/KitHooks.h"
 #include "core/NoiseSource.h"
@@ -13,6 +12,7 @@
 #include "scoring/ScoreBreakable.h"
 #include "scoring/ScoreService.h"
 #include "support/SimWorld.h"
+#include "support/TestTypes.h"
 
 namespace hush {
 

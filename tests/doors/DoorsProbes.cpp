@@ -1,7 +1,7 @@
 // Registrations of the stand-ins DoorsWorld builds.
-#include "support/TestTypes.h"
 #include "DoorsWorld.h"
 #include "platform/engine/Registry.h"
+#include "support/TestTypes.h"
 
 namespace hush {
 

@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, OpenRefusalTest,
                          ::testing::Values(OpenCase{"not live", 0, false, false},
                                            OpenCase{"not live, made current first", 0, true, true},
                                            OpenCase{"current", 1, false, true}, OpenCase{"second", 2, false, true}),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+                         [](const auto& row) { return "Case" + std::to_string(row.index); });
 
 TEST_F(RoomSetTest, AMadeCurrentRoomStaysCurrentButNotIfASecondRoomIsLive) {
   Room kitchen = MakeRoom("Kitchen", {0, 0, 0});

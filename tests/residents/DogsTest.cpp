@@ -25,7 +25,7 @@ class DogsTest : public AnimalsWorld {
     Step();
   }
 
-  Dogs& MakeDog(const std::string& name, bool lead, Vector3 position) {
+  Dogs& MakeDog(const std::string& name, bool isLead, Vector3 position) {
     GameObject& body = Make(name, position);
     body.SetActive(false);
     Clips(body, {"Fight Idle", "Attack", "Barking", "Jump Low", "Jump High", "Walk", "Eating", "Death"});
@@ -35,9 +35,9 @@ class DogsTest : public AnimalsWorld {
     body.AddComponent<NoiseSource>();
     body.AddComponent<ScoreBreakable>();
     Dogs& dog = body.AddComponent<Dogs>();
-    dog.firstDog = lead;
+    dog.firstDog = isLead;
     dog.zzz = &Marker(name + "Zzz", position, false);
-    if (lead) dog.kolbasa1 = &Marker(name + "Carried", position, false);
+    if (isLead) dog.kolbasa1 = &Marker(name + "Carried", position, false);
     dog.kolbasa2 = &Marker(name + "Bowl", position + Vector3{1, 0, 0}, false);
     dog.salamiSprite = hint;
     dog.gameController = hub;

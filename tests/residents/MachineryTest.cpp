@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "NoiseWorld.h"
-#include "weapons/KeyManager.h"
 #include "doors/UnlockDoor.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
@@ -15,6 +14,7 @@
 #include "residents/Frags.h"
 #include "residents/LadderUp.h"
 #include "residents/Valve.h"
+#include "weapons/KeyManager.h"
 
 namespace hush {
 namespace {

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "building/LiftController.h"
+#include "building/TriggerCheckPee.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "residents/Pee1.h"
 #include "residents/ToiletButton.h"
-#include "building/TriggerCheckPee.h"
 #include "support/SimWorld.h"
 
 namespace hush {

@@ -78,8 +78,7 @@ class YellRoomTest : public NoiseWorld {
     box.isTrigger = true;
     return volume.AddComponent<TriggerForYelling>();
   }
-  template <class T>
-  T& Marked(const std::string& name) {
+  template <class T> T& Marked(const std::string& name) {
     GameObject& object = Make(name);
     object.AddComponent<NoiseSource>();
     return object.AddComponent<T>();

@@ -4,9 +4,9 @@
 
 #include "core/GameController.h"
 #include "platform/engine/Engine.h"
-#include "platform/scene/SceneFile.h"
 #include "platform/kit/BreakableProp.h"
 #include "platform/kit/HealthComponent.h"
+#include "platform/scene/SceneFile.h"
 #include "platform/ui/Text.h"
 #include "scoring/ComboUIController.h"
 #include "scoring/HatredMeter.h"
@@ -69,8 +69,7 @@ class SceneWiringTest : public SimWorld {
     Step();
   }
 
-  template <class T>
-  T& At(const std::string& path) {
+  template <class T> T& At(const std::string& path) {
     GameObject* object = engine.FindPath(path);
     EXPECT_NE(object, nullptr) << path;
     return *object->GetComponent<T>();

@@ -2,7 +2,6 @@
 // of the game hears about them.
 #include <gtest/gtest.h>
 
-#include "support/TestTypes.h"
 #include "core/GameController.h"
 #include "platform/engine/Registry.h"
 #include "platform/kit/HealthComponent.h"
@@ -12,6 +11,7 @@
 #include "scoring/ScoreBreakable.h"
 #include "scoring/ScoreService.h"
 #include "support/SimWorld.h"
+#include "support/TestTypes.h"
 
 namespace hush {
 

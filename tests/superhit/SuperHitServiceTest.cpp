@@ -182,7 +182,7 @@ TEST_P(SuperHitOtherDeath, ADeathThePlayerDidNotDealKeepsTheChargeAndScoresAsUsu
 INSTANTIATE_TEST_SUITE_P(Deaths, SuperHitOtherDeath,
                          ::testing::Values(OtherDeathCase{"another character", false},
                                            OtherDeathCase{"an explosion", true}),
-                         [](const auto& info) { return info.param.explosion ? "explosion" : "character"; });
+                         [](const auto& row) { return row.param.explosion ? "explosion" : "character"; });
 
 }  // namespace
 }  // namespace hush

@@ -12,7 +12,7 @@
 namespace hush {
 
 class LocalHttpServer {
-public:
+ public:
   enum class Mode { Answer, AnswerWhenReleased, Silent };
 
   explicit LocalHttpServer(std::string response, Mode mode = Mode::Answer);
@@ -31,7 +31,7 @@ public:
   // A loopback port with nothing listening on it.
   static int ClosedPort();
 
-private:
+ private:
   void Serve();
   int AcceptOne();
   void ReadRequest(int connection);

@@ -4,13 +4,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
-#include <gtest/gtest.h>
 
 #include "support/SimTraceLines.h"
 
@@ -64,8 +64,10 @@ inline SimRun RunGameScenario(const std::string& scenario, std::vector<std::stri
   const auto data = std::filesystem::temp_directory_path() /
                     ("hush-e2e-" + std::to_string(::getpid()) + "-" + std::to_string(std::rand()));
   std::filesystem::create_directories(data);
-  std::vector<std::string> args{"--scene", (SourceDir() / "assets/scenes/game.json").string(), "--scenario",
-                                (SourceDir() / scenario).string(), "--data-dir", data.string(), "--seed", "1"};
+  std::vector<std::string> args{"--scene",    (SourceDir() / "assets/scenes/game.json").string(),
+                                "--scenario", (SourceDir() / scenario).string(),
+                                "--data-dir", data.string(),
+                                "--seed",     "1"};
   args.insert(args.end(), extra.begin(), extra.end());
   SimRun run = RunSim(args);
   std::filesystem::remove_all(data);

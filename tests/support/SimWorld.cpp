@@ -4,8 +4,8 @@
 
 #include "platform/engine/StaticState.h"
 #include "platform/physics/CapsuleCollider.h"
-#include "platform/ui/UISystem.h"
 #include "platform/services/PrefStore.h"
+#include "platform/ui/UISystem.h"
 
 namespace hush {
 

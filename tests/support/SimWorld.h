@@ -2,10 +2,10 @@
 // SimWorld: the test fixture for anything that lives in a scene. It gives each
 // test a fresh engine with clean process-wide state, a temporary data folder,
 // recorders for log, analytics and pref writes, and exact frame stepping.
+#include <gtest/gtest.h>
 #include <filesystem>
 #include <string>
 #include <vector>
-#include <gtest/gtest.h>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneScript.h"
@@ -15,7 +15,7 @@
 namespace hush {
 
 class SimWorld : public ::testing::Test {
-protected:
+ protected:
   static constexpr float FRAME = 1.0f / 60.0f;
   static constexpr Vector3 FAR_AWAY{0, -1000, 0};
 
@@ -27,7 +27,6 @@ protected:
   template <class T> T& Make(const std::string& name, Vector3 position = {}, Transform* parent = nullptr) {
     return Make(name, position, parent).AddComponent<T>();
   }
-
 
   // --- stepping ----------------------------------------------------------------
   void Step(int frames = 1, float dt = FRAME);
@@ -50,7 +49,7 @@ protected:
   AnalyticsRecorder analytics;
   Engine engine;
 
-private:
+ private:
   int _prefListener = 0;
 };
 

@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Tables, WeaponSearchTest,
                              SearchCase{"OnlyTheOneInHand", {2}, 2, 5, WeaponSearch::NONE, WeaponSearch::NONE},
                              // an empty order
                              SearchCase{"EmptyOrder", {}, 0, 0, WeaponSearch::NONE, WeaponSearch::NONE}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace hush

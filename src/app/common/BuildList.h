@@ -10,7 +10,7 @@
 namespace hush {
 
 class BuildList {
-public:
+ public:
   // Scene paths in build order; the ones between "game" and "loading" are the rest, by name.
   static std::vector<std::string> For(const std::filesystem::path& scenesFolder, const std::string& startScene);
   // The start scene when none is given: the splash, else the building, else the sample.

@@ -12,7 +12,7 @@
 namespace hush {
 
 class ScenarioPlayer {
-public:
+ public:
   explicit ScenarioPlayer(SimActions& actions) : _actions(actions) {}
 
   // False, with the reason, for a file that is no scenario.
@@ -27,7 +27,7 @@ public:
   // Warns about each step whose time never came.
   void WarnAboutStepsLeft() const;
 
-private:
+ private:
   SimActions& _actions;
   std::vector<SimStep> _steps;
   std::vector<bool> _done;

@@ -1,7 +1,8 @@
 #pragma once
 // SimOptions: the headless runner's command line.
 //   hush-sim --scene FILE [--scenario FILE] [--seconds N] [--fps 60] [--seed S]
-//            [--data-dir DIR] [--assets DIR] [--ads-fault LIST] [--dump REF ...] [--profile] [--captions] [--exhaustive-physics] [--version] [--help]
+//            [--data-dir DIR] [--assets DIR] [--ads-fault LIST] [--dump REF ...] [--profile] [--captions]
+//            [--exhaustive-physics] [--version] [--help]
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,7 +21,7 @@ struct SimOptions {
   float fps = 60;
   std::optional<uint32_t> seed;
   std::string dataDir;
-  std::string assets;  // the game's content folder; empty: found beside the program
+  std::string assets;      // the game's content folder; empty: found beside the program
   VantorFaults adsFaults;  // what the simulated advertising SDK gets wrong
   std::vector<std::string> dumps;
   bool profile = false;            // where the frames' time went, on standard error

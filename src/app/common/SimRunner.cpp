@@ -17,10 +17,10 @@
 #include "platform/engine/Assets.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/FrameProfile.h"
-#include "platform/scene/SceneFile.h"
 #include "platform/engine/StaticState.h"
 #include "platform/engine/Time.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/SceneFile.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Clock.h"
 #include "platform/services/Log.h"
@@ -29,7 +29,6 @@
 
 namespace hush {
 namespace {
-
 
 const char* KindOf(LogLevel level) {
   switch (level) {
@@ -141,11 +140,12 @@ bool SimRunner::LoadInputs() {
     scenes.SetBuildList({_scene});
   SceneFile::InstallLoader();
   _engine->System<VantorSimulator>().SetFaults(_options.adsFaults);
-  AdsDelayHost::Boot();  // the main-thread mailbox exists before any scene
+  AdsDelayHost::Boot();                                    // the main-thread mailbox exists before any scene
   if (!scenes.LoadSceneImmediately(_scene)) return false;  // the loader logged why
   _trace.Line("scene", {{"name", _engine->activeScene().name()}});
-  _onSceneLoaded =
-      Subscription<Scene&>(scenes.sceneLoaded, [this](Scene& scene) { _trace.Line("scene", {{"name", scene.name()}}); });
+  _onSceneLoaded = Subscription<Scene&>(scenes.sceneLoaded, [this](Scene& scene) {
+    _trace.Line("scene", {{"name", scene.name()}});
+  });
   return true;
 }
 
@@ -199,6 +199,5 @@ void SimRunner::Frame() {
   if (_captions) _captions->After(_engine->System<CaptionBoard>(), _trace);
   _scenario.RunDueSteps();
 }
-
 
 }  // namespace hush

@@ -61,8 +61,8 @@ class SimRunner {
   bool _stderrWas = true;
   bool _assetsOverridden = false;
   bool _clockOverridden = false;
-  std::string _scene;  // the scene file as found
-  std::unique_ptr<CaptionTrace> _captions;  // with --captions
+  std::string _scene;                                               // the scene file as found
+  std::unique_ptr<CaptionTrace> _captions;                          // with --captions
   int _logListener = 0, _analyticsListener = 0, _prefListener = 0;  // process-wide services' tokens
   Subscription<Scene&> _onSceneLoaded;
   Subscription<const AudioSource&, const AudioClip&> _onSound;

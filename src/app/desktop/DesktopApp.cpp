@@ -13,35 +13,35 @@
 #include <iostream>
 #include <numeric>
 
+#include "ads/AdsDelayHost.h"
 #include "app/common/BuildList.h"
+#include "app/desktop/CaptionOverlay.h"
 #include "app/desktop/DesktopWindow.h"
 #include "app/desktop/DeviceInput.h"
 #include "app/desktop/FramePacer.h"
-#include "app/desktop/MainLoop.h"
-#include "app/desktop/CaptionOverlay.h"
 #include "app/desktop/ImGuiLayer.h"
+#include "app/desktop/MainLoop.h"
 #include "app/desktop/RenderTarget.h"
 #include "app/desktop/SceneRenderer.h"
 #include "app/desktop/Screenshot.h"
 #include "app/desktop/ScriptPlayer.h"
 #include "app/desktop/UiPainter.h"
-#include "ads/AdsDelayHost.h"
 #include "platform/ads/VantorSimulator.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/OpenALAudioBackend.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Engine.h"
-#include "platform/scene/SceneFile.h"
 #include "platform/kit/PlayerCamera.h"
+#include "platform/render/QualitySettings.h"
+#include "platform/scene/SceneFile.h"
+#include "platform/services/Application.h"
 #include "platform/services/Log.h"
 #include "platform/services/PrefStore.h"
 #include "platform/services/Random.h"
-#include "platform/render/QualitySettings.h"
-#include "platform/services/Application.h"
-#include "shell/SceneLoader.h"
 #include "platform/ui/ModalView.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/UISystem.h"
+#include "shell/SceneLoader.h"
 #include "weapons/circle.h"
 
 namespace hush {
@@ -163,7 +163,7 @@ bool DesktopApp::LoadStartScene() {
   SceneManager& scenes = _engine->sceneManager();
   scenes.SetBuildList(_buildList);
   SceneFile::InstallLoader();
-  AdsDelayHost::Boot();  // the main-thread mailbox exists before any scene
+  AdsDelayHost::Boot();                                    // the main-thread mailbox exists before any scene
   if (!scenes.LoadSceneImmediately(_scene)) return false;  // the loader said why
   _onSceneLoaded = Subscription<Scene&>(scenes.sceneLoaded, [this](Scene&) { OnSceneReady(); });
   OnSceneReady();
@@ -194,8 +194,8 @@ bool DesktopApp::Tick() {
   const Clock::time_point frameStart = Clock::now();
   PollEvents();
   if (_quit) return false;
-  const float dt = std::clamp(static_cast<float>(std::chrono::duration<double>(frameStart - _lastFrame).count()),
-                              0.0f, MAX_FRAME_SECONDS);
+  const float dt = std::clamp(static_cast<float>(std::chrono::duration<double>(frameStart - _lastFrame).count()), 0.0f,
+                              MAX_FRAME_SECONDS);
   _lastFrame = frameStart;
   if (!_pause.paused()) _input->Update(dt);
   _engine->Frame(dt);
@@ -210,16 +210,20 @@ bool DesktopApp::Tick() {
   ++_framesDrawn;
   if (_options.benchFrames > 0) {
     const double spent = SecondsSince(frameStart);
-    if (_framesDrawn == 1) _firstFrameSeconds = spent;
-    else _frameTimes.push_back(spent);
+    if (_framesDrawn == 1)
+      _firstFrameSeconds = spent;
+    else
+      _frameTimes.push_back(spent);
     if (_framesDrawn >= _options.benchFrames) {
       _benchSeconds = SecondsSince(_benchStart);
       _quit = true;
     }
     return !_quit;
   }
-  if (shot) _quit = true;
-  else if (MainLoop::PacesItself()) _pacer->EndFrame();
+  if (shot)
+    _quit = true;
+  else if (MainLoop::PacesItself())
+    _pacer->EndFrame();
   return !_quit;
 }
 
@@ -332,8 +336,8 @@ void DesktopApp::Draw() {
   _painter->Paint(*ImGui::GetBackgroundDrawList(), _uiItems, static_cast<float>(Screen::height()));
   if (!_menu.isOpen())  // the menu's panel would sit over them
     CaptionOverlay::Draw(*ImGui::GetBackgroundDrawList(), _engine->System<CaptionBoard>().captions(),
-                       static_cast<float>(Screen::width()), static_cast<float>(Screen::height()), _imgui->fonts().bold,
-                       _applied.uiScale);
+                         static_cast<float>(Screen::width()), static_cast<float>(Screen::height()),
+                         _imgui->fonts().bold, _applied.uiScale);
   DrawMenu();
   DrawAdPage();
   _imgui->EndFrame();
@@ -342,9 +346,8 @@ void DesktopApp::Draw() {
 void DesktopApp::DrawMenu() {
   if (!_menu.isOpen()) return;
   const bool inMenu = _engine->activeScene().name() == "menu";
-  const PauseMenu::Choice choice =
-      _menu.Draw(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()),
-                 BuildList::Has(_buildList, "menu") && !inMenu, _imgui->fonts().menu);
+  const PauseMenu::Choice choice = _menu.Draw(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()),
+                                              BuildList::Has(_buildList, "menu") && !inMenu, _imgui->fonts().menu);
   if (_menu.controls().TakeChange()) {
     _input->SetBindings(_menu.controls().bindings());
     _menu.controls().bindings().Save(PrefStore::Instance());
@@ -391,8 +394,10 @@ void DesktopApp::ClosePauseMenu() {
 // Through the loading scene, which also starts time again.
 void DesktopApp::QuitToMenu() {
   ClosePauseMenu();
-  if (BuildList::Has(_buildList, "menu")) SceneLoader::LoadScene("menu");
-  else _quit = true;
+  if (BuildList::Has(_buildList, "menu"))
+    SceneLoader::LoadScene("menu");
+  else
+    _quit = true;
 }
 
 // --- screenshots and benchmarks ---------------------------------------------------------------
@@ -402,9 +407,11 @@ bool DesktopApp::TakeScreenshotIfDue() {
   int width = 0, height = 0;
   _window->DrawableSize(width, height);
   const std::vector<uint8_t> pixels = Screenshot::ReadFramebuffer(width, height);
-  if (!Screenshot::WritePng(_options.screenshotFile, pixels, width, height)) _exitStatus = EXIT_FAILED;
-  else Log::Info("hush: screenshot of " + std::to_string(width) + "x" + std::to_string(height) + " at " +
-                 std::to_string(Time::realtimeAsDouble()) + " s written to " + _options.screenshotFile);
+  if (!Screenshot::WritePng(_options.screenshotFile, pixels, width, height))
+    _exitStatus = EXIT_FAILED;
+  else
+    Log::Info("hush: screenshot of " + std::to_string(width) + "x" + std::to_string(height) + " at " +
+              std::to_string(Time::realtimeAsDouble()) + " s written to " + _options.screenshotFile);
   return true;
 }
 

@@ -34,7 +34,7 @@ class ScriptPlayer;
 class UiPainter;
 
 class DesktopApp {
-public:
+ public:
   static constexpr int EXIT_OK = 0;
   static constexpr int EXIT_FAILED = 1;
   static constexpr int EXIT_BAD_INPUT = 2;
@@ -48,7 +48,7 @@ public:
   // SDL's video must be up. Returns the exit status.
   int Run();
 
-private:
+ private:
   bool Start();
   void ChooseScene();
   bool OpenWindow();

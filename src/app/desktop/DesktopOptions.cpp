@@ -9,7 +9,7 @@ bool IsOption(const std::string& arg) { return arg.rfind("--", 0) == 0; }
 
 // Reads the value after an option, or says which option lacks one.
 class ArgReader {
-public:
+ public:
   ArgReader(const std::vector<std::string>& args, std::string& error) : _args(args), _error(error) {}
 
   bool More() const { return _i < _args.size(); }
@@ -19,8 +19,7 @@ public:
     out = _args[_i++];
     return true;
   }
-  template <class T>
-  bool Number(const std::string& option, T& out, T min, T max, const char* what) {
+  template <class T> bool Number(const std::string& option, T& out, T min, T max, const char* what) {
     std::string text;
     if (!Value(option, text)) return false;
     if (!ParseNumber(text, out) || !(out >= min && out <= max)) return Fail(option + " expects " + what);
@@ -31,7 +30,7 @@ public:
     return false;
   }
 
-private:
+ private:
   const std::vector<std::string>& _args;
   std::string& _error;
   size_t _i = 0;
@@ -45,28 +44,39 @@ bool DesktopOptions::Parse(const std::vector<std::string>& args, DesktopOptions&
   while (r.More()) {
     const std::string arg = r.Next();
     bool ok = true;
-    if (arg == "--help" || arg == "-h") out.help = true;
-    else if (arg == "--version") out.version = true;
-    else if (arg == "--trace") out.trace = true;
-    else if (arg == "--controls") out.controls = true;
+    if (arg == "--help" || arg == "-h")
+      out.help = true;
+    else if (arg == "--version")
+      out.version = true;
+    else if (arg == "--trace")
+      out.trace = true;
+    else if (arg == "--controls")
+      out.controls = true;
     else if (arg == "--menu") {
       ok = r.Value(arg, out.menu);
       if (ok && out.menu != "pause" && out.menu != "settings" && out.menu != "controls")
         ok = r.Fail("--menu expects pause, settings or controls");
-    }
-    else if (arg == "--fullscreen") out.fullscreen = true;
-    else if (arg == "--touch") out.touch = true;
-    else if (arg == "--scene") ok = r.Value(arg, out.scene);
-    else if (arg == "--data-dir") ok = r.Value(arg, out.dataDir);
-    else if (arg == "--assets") ok = r.Value(arg, out.assets);
-    else if (arg == "--script") ok = r.Value(arg, out.script);
+    } else if (arg == "--fullscreen")
+      out.fullscreen = true;
+    else if (arg == "--touch")
+      out.touch = true;
+    else if (arg == "--scene")
+      ok = r.Value(arg, out.scene);
+    else if (arg == "--data-dir")
+      ok = r.Value(arg, out.dataDir);
+    else if (arg == "--assets")
+      ok = r.Value(arg, out.assets);
+    else if (arg == "--script")
+      ok = r.Value(arg, out.script);
     else if (arg == "--ads-fault") {
       std::string list, why;
       ok = r.Value(arg, list) && (VantorFaults::Parse(list, out.adsFaults, why) || r.Fail("--ads-fault: " + why));
-    }
-    else if (arg == "--width") ok = r.Number(arg, out.width, 64, 16384, "a width from 64 to 16384 pixels");
-    else if (arg == "--height") ok = r.Number(arg, out.height, 64, 16384, "a height from 64 to 16384 pixels");
-    else if (arg == "--bench-frames") ok = r.Number(arg, out.benchFrames, 1, 1000000, "a frame count from 1");
+    } else if (arg == "--width")
+      ok = r.Number(arg, out.width, 64, 16384, "a width from 64 to 16384 pixels");
+    else if (arg == "--height")
+      ok = r.Number(arg, out.height, 64, 16384, "a height from 64 to 16384 pixels");
+    else if (arg == "--bench-frames")
+      ok = r.Number(arg, out.benchFrames, 1, 1000000, "a frame count from 1");
     else if (arg == "--seed") {
       uint32_t seed = 0;
       ok = r.Number(arg, seed, 0u, 4294967295u, "a whole number from 0 to 4294967295");

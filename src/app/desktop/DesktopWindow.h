@@ -9,7 +9,7 @@
 namespace hush {
 
 class DesktopWindow {
-public:
+ public:
   struct Settings {
     std::string title = "Hush";
     int width = 1280, height = 720;
@@ -38,7 +38,7 @@ public:
   SDL_Window* window() const { return _window.get(); }
   SDL_GLContext context() const { return _context.get(); }
 
-private:
+ private:
   struct WindowCloser {
     void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
   };

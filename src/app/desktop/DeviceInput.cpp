@@ -34,24 +34,36 @@ const char* DeviceInput::ActionForKey(SDL_Scancode key) const {
 // Menus are walked with the arrows and Enter, besides whatever else the keys do.
 const char* DeviceInput::UiActionForKey(SDL_Scancode key) {
   switch (key) {
-    case SDL_SCANCODE_UP: return Input::UI_UP;
-    case SDL_SCANCODE_DOWN: return Input::UI_DOWN;
-    case SDL_SCANCODE_LEFT: return Input::UI_LEFT;
-    case SDL_SCANCODE_RIGHT: return Input::UI_RIGHT;
+    case SDL_SCANCODE_UP:
+      return Input::UI_UP;
+    case SDL_SCANCODE_DOWN:
+      return Input::UI_DOWN;
+    case SDL_SCANCODE_LEFT:
+      return Input::UI_LEFT;
+    case SDL_SCANCODE_RIGHT:
+      return Input::UI_RIGHT;
     case SDL_SCANCODE_RETURN:
-    case SDL_SCANCODE_KP_ENTER: return Input::UI_SUBMIT;
-    default: return nullptr;
+    case SDL_SCANCODE_KP_ENTER:
+      return Input::UI_SUBMIT;
+    default:
+      return nullptr;
   }
 }
 
 const char* DeviceInput::UiActionForButton(SDL_GameControllerButton button) {
   switch (button) {
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: return Input::UI_UP;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return Input::UI_DOWN;
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return Input::UI_LEFT;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return Input::UI_RIGHT;
-    case SDL_CONTROLLER_BUTTON_A: return Input::UI_SUBMIT;
-    default: return nullptr;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      return Input::UI_UP;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      return Input::UI_DOWN;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      return Input::UI_LEFT;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      return Input::UI_RIGHT;
+    case SDL_CONTROLLER_BUTTON_A:
+      return Input::UI_SUBMIT;
+    default:
+      return nullptr;
   }
 }
 
@@ -116,8 +128,10 @@ void DeviceInput::Handle(const SDL_Event& event) {
 void DeviceInput::Key(const SDL_KeyboardEvent& key, bool down) {
   if (key.repeat) return;
   const SDL_Scancode code = key.keysym.scancode;
-  if (down) _keys.insert(code);
-  else _keys.erase(code);
+  if (down)
+    _keys.insert(code);
+  else
+    _keys.erase(code);
   if (const char* ui = UiActionForKey(code)) Hold(ui, down, InputSystem::DEVICE);
   const char* action = ActionForKey(code);
   if (!action) return;
@@ -142,8 +156,10 @@ void DeviceInput::MouseButton(const SDL_MouseButtonEvent& button, bool down) {
   }
   if (down == _mousePointerDown) return;
   _mousePointerDown = down;
-  if (down) InputSystem::PointerDown(0, _mousePosition);
-  else InputSystem::PointerUp(0, _mousePosition);
+  if (down)
+    InputSystem::PointerDown(0, _mousePosition);
+  else
+    InputSystem::PointerUp(0, _mousePosition);
 }
 
 void DeviceInput::Wheel(const SDL_MouseWheelEvent& wheel) {
@@ -153,7 +169,8 @@ void DeviceInput::Wheel(const SDL_MouseWheelEvent& wheel) {
 }
 
 void DeviceInput::Finger(const SDL_TouchFingerEvent& finger) {
-  const Vector2 position = ToScreen(finger.x * static_cast<float>(_windowWidth), finger.y * static_cast<float>(_windowHeight));
+  const Vector2 position =
+      ToScreen(finger.x * static_cast<float>(_windowWidth), finger.y * static_cast<float>(_windowHeight));
   auto found = _fingers.find(finger.fingerId);
   if (finger.type == SDL_FINGERDOWN) {
     if (found != _fingers.end()) return;
@@ -213,8 +230,10 @@ void DeviceInput::Tap(const char* action) {
 
 void DeviceInput::Hold(const std::string& action, bool held, uint32_t holder) {
   InputSystem::SetAction(action, held, holder);
-  if (held) _held.insert({action, holder});
-  else _held.erase({action, holder});
+  if (held)
+    _held.insert({action, holder});
+  else
+    _held.erase({action, holder});
 }
 
 Vector2 DeviceInput::ToScreen(float x, float y) const { return Screen::FromTopLeft({x, y}); }

@@ -27,7 +27,7 @@
 namespace hush {
 
 class DeviceInput {
-public:
+ public:
   enum class MouseMode { Look, Pointer };
 
   static constexpr float LOOK_PER_PIXEL = 0.12f;  // look units (about degrees) per pixel of mouse motion
@@ -71,7 +71,7 @@ public:
   static const char* UiActionForKey(SDL_Scancode key);
   static const char* UiActionForButton(SDL_GameControllerButton button);
 
-private:
+ private:
   struct PadCloser {
     void operator()(SDL_GameController* pad) const { SDL_GameControllerClose(pad); }
   };

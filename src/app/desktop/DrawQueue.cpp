@@ -29,10 +29,13 @@ Bounds BodyOf(const Component& driver) {
     const Bounds world = r->bounds();
     for (int corner = 0; corner < 8; ++corner) {
       const Vector3 e = world.extents;
-      const Vector3 p = world.center + Vector3{corner & 1 ? e.x : -e.x, corner & 2 ? e.y : -e.y, corner & 4 ? e.z : -e.z};
+      const Vector3 p =
+          world.center + Vector3{corner & 1 ? e.x : -e.x, corner & 2 ? e.y : -e.y, corner & 4 ? e.z : -e.z};
       const Vector3 local = toLocal.MultiplyPoint3x4(p);
-      if (!any) body = {local, {}};
-      else body.Encapsulate(local);
+      if (!any)
+        body = {local, {}};
+      else
+        body.Encapsulate(local);
       any = true;
     }
   }
@@ -47,8 +50,8 @@ Material MaterialOf(const MeshRenderer& renderer) {
 Matrix4x4 Segment(Vector3 a, Vector3 b, float thickness) {
   const Vector3 along = b - a;
   const float length = along.Magnitude();
-  const Quaternion rotation = length > 1e-5f ? Quaternion::FromToRotation(Vector3::up(), along / length)
-                                             : Quaternion::Identity();
+  const Quaternion rotation =
+      length > 1e-5f ? Quaternion::FromToRotation(Vector3::up(), along / length) : Quaternion::Identity();
   return Matrix4x4::TRS((a + b) * 0.5f, rotation, {thickness, std::max(length, 1e-3f), thickness});
 }
 

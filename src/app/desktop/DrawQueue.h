@@ -44,7 +44,7 @@ struct ParticleQuad {
 };
 
 class DrawQueue {
-public:
+ public:
   void Build(const Camera& camera);
 
   const std::vector<DrawCommand>& opaque() const { return _opaque; }
@@ -55,7 +55,7 @@ public:
   // Roundness of a capsule of this size, rounded so a few meshes serve every figure.
   static float CapsuleRoundness(Vector3 size);
 
-private:
+ private:
   struct Figure {
     FigurePose pose;
     Matrix4x4 world, worldInverse;

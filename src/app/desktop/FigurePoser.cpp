@@ -40,7 +40,8 @@ std::vector<std::string> Words(std::string_view name) {
   char previous = 0;
   for (const char c : name) {
     const bool letter = std::isalpha(static_cast<unsigned char>(c));
-    const bool startsWord = std::isupper(static_cast<unsigned char>(c)) && std::islower(static_cast<unsigned char>(previous));
+    const bool startsWord =
+        std::isupper(static_cast<unsigned char>(c)) && std::islower(static_cast<unsigned char>(previous));
     if ((!letter || startsWord) && !word.empty()) words.push_back(std::exchange(word, {}));
     if (letter) word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     previous = c;
@@ -147,7 +148,8 @@ void FigurePoser::AddArms(const Animator& animator, const Bounds& body, FigurePo
   const Matrix4x4 toWorld = animator.transform().localToWorldMatrix() * pose.offset;
   const float height = body.size().y;
   const float width = std::max(body.size().x, 0.05f);
-  for (const auto& [goal, side] : {std::pair{AvatarIKGoal::LeftHand, -1.0f}, std::pair{AvatarIKGoal::RightHand, 1.0f}}) {
+  for (const auto& [goal, side] :
+       {std::pair{AvatarIKGoal::LeftHand, -1.0f}, std::pair{AvatarIKGoal::RightHand, 1.0f}}) {
     const float weight = Mathf::Clamp01(animator.GetIKPositionWeight(goal));
     if (weight <= 0) continue;
     const Vector3 shoulderLocal{body.center.x + side * 0.5f * width, body.min().y + 0.8f * height, body.center.z};

@@ -30,7 +30,7 @@ struct FigurePose {
     float thickness = 0.1f;
   };
   struct Head {
-    const Transform* bone = nullptr;          // the renderers at and below it turn
+    const Transform* bone = nullptr;         // the renderers at and below it turn
     Matrix4x4 turn = Matrix4x4::Identity();  // world space, applied after the figure's pose
   };
   FigureAction action = FigureAction::Idle;
@@ -40,7 +40,7 @@ struct FigurePose {
 };
 
 class FigurePoser {
-public:
+ public:
   // The action a clip or state name stands for; the clip name wins when it says anything.
   static FigureAction ActionFor(std::string_view clipName, std::string_view stateName);
   // The pose at `phase` (cycles of the clip played so far) for a figure whose
@@ -55,7 +55,7 @@ public:
   static const Component* DriverOf(const Component& renderer);
   static FigurePose PoseOf(const Component& driver, const Bounds& body);
 
-private:
+ private:
   static void AddArms(const Animator& animator, const Bounds& body, FigurePose& pose);
   static void TurnHead(const Animator& animator, FigurePose& pose);
 };

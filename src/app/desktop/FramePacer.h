@@ -7,7 +7,7 @@
 namespace hush {
 
 class FramePacer {
-public:
+ public:
   using Clock = std::chrono::steady_clock;
   static constexpr double CAP_HZ = 60;
   // Faster than this on average, the swap is not waiting for the display.
@@ -22,7 +22,7 @@ public:
   // Whether frames `seconds` apart on average mean vsync is not holding them back.
   static bool LooksUnsynced(double averageSeconds) { return averageSeconds < VSYNC_FLOOR_SECONDS; }
 
-private:
+ private:
   static constexpr int SAMPLE_FRAMES = 30;
   bool _vsync;
   bool _vsyncIneffective = false;

@@ -25,7 +25,7 @@ struct GpuMesh {
 };
 
 class GpuMeshCache {
-public:
+ public:
   GpuMeshCache() = default;
   ~GpuMeshCache();
   GpuMeshCache(const GpuMeshCache&) = delete;
@@ -38,7 +38,7 @@ public:
   static GpuMesh Upload(const GltfModel& model);
   static void Release(GpuMesh& mesh);
 
-private:
+ private:
   std::map<std::pair<int, int>, GpuMesh> _meshes;
   std::map<std::string, GpuMesh> _models;  // indexCount 0: could not be read
 };

@@ -9,7 +9,7 @@ namespace hush {
 struct DesktopOptions;
 
 class HeadlessDemo {
-public:
+ public:
   static constexpr const char* SCENE = "scenes/game.json";
   static constexpr const char* SCENARIO = "scenes/game_demo.json";
 

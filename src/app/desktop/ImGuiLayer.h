@@ -11,7 +11,7 @@ namespace hush {
 class DesktopWindow;
 
 class ImGuiLayer {
-public:
+ public:
   explicit ImGuiLayer(DesktopWindow& window);
   ~ImGuiLayer();
   ImGuiLayer(const ImGuiLayer&) = delete;
@@ -25,7 +25,7 @@ public:
   bool wantsMouse() const;
   bool wantsKeyboard() const;
 
-private:
+ private:
   UiFonts _fonts;
 };
 

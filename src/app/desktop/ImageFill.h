@@ -12,7 +12,7 @@
 namespace hush {
 
 class ImageFill {
-public:
+ public:
   // Horizontal: origin 0 left, 1 right. Vertical: origin 0 bottom, 1 top.
   static Rect Linear(const Rect& rect, Image::FillMethod method, int origin, float amount);
   // The centre first, then points on the rectangle's edge in the order of the

@@ -7,7 +7,7 @@
 namespace hush {
 
 class MainLoop {
-public:
+ public:
   // Calls `frame` until it returns false. In a browser it never returns: the
   // page calls `frame` from then on.
   static void Run(std::function<bool()> frame);

@@ -12,7 +12,7 @@ struct ImFont;
 namespace hush {
 
 class PauseMenu {
-public:
+ public:
   enum class Choice { None, Resume, QuitToMenu, QuitGame };
 
   void Open(const GameSettings& current);
@@ -45,7 +45,7 @@ public:
     _showControls = true;
   }
 
-private:
+ private:
   void DrawSettings();
 
   bool _open = false;

@@ -6,12 +6,12 @@
 namespace hush {
 
 class PauseState {
-public:
+ public:
   void Pause();
   void Resume();
   bool paused() const { return _paused; }
 
-private:
+ private:
   bool _paused = false;
   float _previousScale = 1;
   bool _previousSoundPause = false;

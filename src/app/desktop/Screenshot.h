@@ -7,7 +7,7 @@
 namespace hush {
 
 class Screenshot {
-public:
+ public:
   // RGBA rows, top row first, as an image file wants them.
   static std::vector<uint8_t> ReadFramebuffer(int width, int height);
   // GL hands rows bottom first; this turns them over in place.

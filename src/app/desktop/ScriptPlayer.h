@@ -15,7 +15,7 @@
 namespace hush {
 
 class ScriptPlayer {
-public:
+ public:
   explicit ScriptPlayer(std::ostream& out) : _trace(out), _actions(_trace), _scenario(_actions) {}
 
   // False, with the reason, for a file that is no scenario.
@@ -25,7 +25,7 @@ public:
   bool finished() const { return _scenario.finished(); }
   int stepsRun() const { return _scenario.stepsRun(); }
 
-private:
+ private:
   SimTrace _trace;
   SimActions _actions;
   ScenarioPlayer _scenario;

@@ -12,7 +12,7 @@ namespace hush {
 struct Matrix4x4;
 
 class ShaderProgram {
-public:
+ public:
   ShaderProgram() = default;
   ~ShaderProgram();
   ShaderProgram(const ShaderProgram&) = delete;
@@ -36,7 +36,7 @@ public:
   // "#version 330 core" or "#version 300 es" with a default precision, by the context.
   static std::string VersionHeader();
 
-private:
+ private:
   static GLuint Compile(GLenum kind, const std::string& source, std::string& error);
 
   GLuint _program = 0;

@@ -44,9 +44,9 @@ void ShapeMesh::FaceQuad(uint32_t a, uint32_t b, uint32_t c, uint32_t d, Vector3
 ShapeMesh ShapeMesh::Box() {
   ShapeMesh m;
   // Each face: its normal and two axes spanning it.
-  const Vector3 faces[6][3] = {
-      {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},  {{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}}, {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},
-      {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}}, {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}}, {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}}};
+  const Vector3 faces[6][3] = {{{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},  {{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}},
+                               {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},  {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}},
+                               {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}}, {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}}};
   for (const auto& f : faces) {
     const Vector3 n = f[0], u = f[1], v = f[2];
     const Vector3 c = n * 0.5f;

@@ -35,7 +35,7 @@ struct ShapeMesh {
 
   int triangleCount() const { return static_cast<int>(indices.size() / 3); }
 
-private:
+ private:
   uint32_t Add(Vector3 position, Vector3 normal, Vector2 uv);
   // Appends the triangle wound so it faces along `outward`.
   void Triangle(uint32_t a, uint32_t b, uint32_t c, Vector3 outward);

@@ -13,7 +13,7 @@
 namespace hush {
 
 class TextureCache {
-public:
+ public:
   TextureCache() = default;
   ~TextureCache();
   TextureCache(const TextureCache&) = delete;
@@ -22,7 +22,7 @@ public:
   GLuint Get(const std::string& path);
   int loaded() const;
 
-private:
+ private:
   struct Video {
     GLuint texture = 0;
     uint64_t version = 0;

@@ -1,14 +1,14 @@
 #include "app/desktop/TouchControls.h"
 
 #include "platform/engine/Engine.h"
-#include "platform/ui/TouchButton.h"
-#include "platform/ui/TouchLookArea.h"
-#include "platform/ui/TouchStick.h"
 #include "platform/kit/PlayerInput.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TouchButton.h"
+#include "platform/ui/TouchLookArea.h"
+#include "platform/ui/TouchStick.h"
 #include "weapons/PlayerWeapons.h"
 
 namespace hush {
@@ -54,10 +54,11 @@ void Label(GameObject& button, const char* text) {
 
 }  // namespace
 
-const TouchControls::ButtonSpec TouchControls::BUTTONS[5] = {
-    {"AttackButton", "attack", "ATTACK", -110, 120, 140}, {"UseButton", "use", "USE", -265, 95, 100},
-    {"YellButton", "yell", "YELL", -110, 275, 100},      {"DropButton", "drop", "DROP", -265, 225, 90},
-    {"WeaponButton", "weaponNext", "WEAPON", -400, 85, 90}};
+const TouchControls::ButtonSpec TouchControls::BUTTONS[5] = {{"AttackButton", "attack", "ATTACK", -110, 120, 140},
+                                                             {"UseButton", "use", "USE", -265, 95, 100},
+                                                             {"YellButton", "yell", "YELL", -110, 275, 100},
+                                                             {"DropButton", "drop", "DROP", -265, 225, 90},
+                                                             {"WeaponButton", "weaponNext", "WEAPON", -400, 85, 90}};
 
 GameObject& TouchControls::Build() {
   Engine& engine = Engine::Current();

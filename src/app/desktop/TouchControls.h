@@ -14,7 +14,7 @@ namespace hush {
 class GameObject;
 
 class TouchControls {
-public:
+ public:
   static constexpr int SORTING_ORDER = 50;  // above the game's HUD
   static constexpr const char* ROOT_NAME = "DesktopTouchControls";
 
@@ -36,7 +36,7 @@ public:
   static GameObject& Build();
   static bool SceneHasOwnControls();
 
-private:
+ private:
   void HandToInventory();
 
   Ref<GameObject> _root;

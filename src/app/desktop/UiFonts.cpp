@@ -14,8 +14,8 @@ constexpr const char* SYSTEM_FONTS = "/usr/share/fonts/truetype/dejavu/";
 
 // Latin with its extensions, Greek and Cyrillic: what DejaVu covers and names are written in.
 const ImWchar* GlyphRanges() {
-  static const ImWchar ranges[] = {0x0020, 0x024F, 0x0370, 0x03FF, 0x0400, 0x052F, 0x2000, 0x206F, 0x20A0, 0x20CF,
-                                   0x2100, 0x218F, 0x2190, 0x21FF, 0x25A0, 0x25FF, 0};
+  static const ImWchar ranges[] = {0x0020, 0x024F, 0x0370, 0x03FF, 0x0400, 0x052F, 0x2000, 0x206F, 0x20A0,
+                                   0x20CF, 0x2100, 0x218F, 0x2190, 0x21FF, 0x25A0, 0x25FF, 0};
   return ranges;
 }
 

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "HushVersion.h"
+#include "RegisterGameTypes.h"
+#include "app/common/RegisterSimTypes.h"
 #include "app/desktop/DesktopApp.h"
 #include "app/desktop/DesktopOptions.h"
 #include "app/desktop/HeadlessDemo.h"
 #include "app/desktop/KeyBindings.h"
-#include "app/common/RegisterSimTypes.h"
-#include "HushVersion.h"
-#include "RegisterGameTypes.h"
 #include "platform/engine/Assets.h"
 
 namespace {

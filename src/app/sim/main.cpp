@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "app/common/SimOptions.h"
-#include "app/common/RegisterSimTypes.h"
-#include "app/common/SimRunner.h"
 #include "HushVersion.h"
 #include "RegisterGameTypes.h"
+#include "app/common/RegisterSimTypes.h"
+#include "app/common/SimOptions.h"
+#include "app/common/SimRunner.h"
 
 int main(int argc, char** argv) {
   hush::RegisterGameTypes();

@@ -8,9 +8,10 @@ namespace hush {
 
 namespace {
 void FlushDataFolder() {
-  EM_ASM(FS.syncfs(false, function(error) {
-    if (error) console.warn("hush: could not keep the saved data: " + error);
-  }););
+  EM_ASM(FS.syncfs(
+      false, function(error) {
+        if (error) console.warn("hush: could not keep the saved data: " + error);
+      }););
 }
 
 // Installed before main() runs, like the page's own set-up.

@@ -133,11 +133,16 @@ bool FieldCodec<AnimationClipInfo>::Read(const json& j, AnimationClipInfo& out, 
   for (auto it = j.begin(); it != j.end(); ++it) {
     const std::string& key = it.key();
     bool ok = true;
-    if (key == "name") ok = FieldCodec<std::string>::Read(*it, out.name, r);
-    else if (key == "length") ok = FieldCodec<float>::Read(*it, out.length, r);
-    else if (key == "speed") ok = FieldCodec<float>::Read(*it, out.speed, r);
-    else if (key == "wrapMode") ok = FieldCodec<WrapMode>::Read(*it, out.wrapMode, r);
-    else return r.Fail("unknown clip key '" + key + "'");
+    if (key == "name")
+      ok = FieldCodec<std::string>::Read(*it, out.name, r);
+    else if (key == "length")
+      ok = FieldCodec<float>::Read(*it, out.length, r);
+    else if (key == "speed")
+      ok = FieldCodec<float>::Read(*it, out.speed, r);
+    else if (key == "wrapMode")
+      ok = FieldCodec<WrapMode>::Read(*it, out.wrapMode, r);
+    else
+      return r.Fail("unknown clip key '" + key + "'");
     if (!ok) return false;
   }
   if (out.name.empty()) return r.Fail("a clip needs a name");

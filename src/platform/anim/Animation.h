@@ -22,7 +22,7 @@ struct AnimationClipInfo {
 };
 
 class Animation : public Component {
-public:
+ public:
   static constexpr float DEFAULT_FADE = 0.3f;
 
   // --- scene fields ----------------------------------------------------------
@@ -57,7 +57,7 @@ public:
   bool PlayNamed(std::string name) { return name.empty() ? Play() : Play(name); }
   bool CrossFadeNamed(std::string name) { return CrossFade(name); }
 
-private:
+ private:
   struct Playing {
     std::string name;
     float time = 0;
@@ -71,14 +71,12 @@ private:
 
 // Clip entries are {"name", "length", "speed", "wrapMode"} (the mode as
 // "Once", "Loop", "PingPong", "ClampForever" or its number) or a bare name.
-template <>
-struct FieldCodec<AnimationClipInfo> {
+template <> struct FieldCodec<AnimationClipInfo> {
   static bool Read(const json& j, AnimationClipInfo& out, FieldReader& r);
   static json Write(const AnimationClipInfo& clip);
 };
 
-template <>
-struct FieldCodec<WrapMode> {
+template <> struct FieldCodec<WrapMode> {
   static bool Read(const json& j, WrapMode& out, FieldReader& r);
   static json Write(WrapMode mode);
 };

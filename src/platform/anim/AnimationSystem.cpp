@@ -10,13 +10,11 @@
 namespace hush {
 namespace {
 
-template <class T>
-void AddOnce(std::vector<T*>& list, T& item) {
+template <class T> void AddOnce(std::vector<T*>& list, T& item) {
   if (std::find(list.begin(), list.end(), &item) == list.end()) list.push_back(&item);
 }
 
-template <class T>
-void ClearSlot(std::vector<T*>& list, T& item, bool& dirty) {
+template <class T> void ClearSlot(std::vector<T*>& list, T& item, bool& dirty) {
   auto it = std::find(list.begin(), list.end(), &item);
   if (it == list.end()) return;
   *it = nullptr;
@@ -34,8 +32,7 @@ int AnimationSystem::animatorCount() const {
   return static_cast<int>(std::count_if(_animators.begin(), _animators.end(), [](Animator* a) { return a; }));
 }
 
-template <class T>
-void AnimationSystem::Compact(std::vector<T*>& list, bool& dirty) {
+template <class T> void AnimationSystem::Compact(std::vector<T*>& list, bool& dirty) {
   if (!dirty) return;
   std::erase(list, nullptr);
   dirty = false;

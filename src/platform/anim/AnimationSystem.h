@@ -16,7 +16,7 @@ class Animator;
 class SceneScript;
 
 class AnimationSystem final : public EngineSystem {
-public:
+ public:
   void Animate() override;
 
   void Add(Animator& animator);
@@ -25,7 +25,7 @@ public:
   void Remove(Animation& animation);
   int animatorCount() const;
 
-private:
+ private:
   void Run(Animator& animator, float dt);
   template <class T> static void Compact(std::vector<T*>& list, bool& dirty);
 

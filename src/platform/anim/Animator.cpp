@@ -58,9 +58,15 @@ void Animator::BindIfChanged() const {
   if (!_bound) return;
   for (const AnimatorParameter& p : _bound->parameters()) {
     switch (p.type) {
-      case AnimatorParameterType::Float: _values.push_back(p.defaultFloat); break;
-      case AnimatorParameterType::Int: _values.push_back(float(p.defaultInt)); break;
-      default: _values.push_back(p.defaultBool ? 1.0f : 0.0f); break;
+      case AnimatorParameterType::Float:
+        _values.push_back(p.defaultFloat);
+        break;
+      case AnimatorParameterType::Int:
+        _values.push_back(float(p.defaultInt));
+        break;
+      default:
+        _values.push_back(p.defaultBool ? 1.0f : 0.0f);
+        break;
     }
   }
   for (const AnimatorLayer& layer : _bound->layers()) _layers.push_back({layer.defaultState});
@@ -264,12 +270,18 @@ bool Animator::ExitTimeReached(const AnimatorLayer& layer, const LayerState& s, 
 bool Animator::Holds(const AnimatorCondition& c) const {
   const float v = _values[size_t(c.parameter)];
   switch (c.mode) {
-    case AnimatorConditionMode::If: return v != 0;
-    case AnimatorConditionMode::IfNot: return v == 0;
-    case AnimatorConditionMode::Greater: return v > c.threshold;
-    case AnimatorConditionMode::Less: return v < c.threshold;
-    case AnimatorConditionMode::Equals: return v == c.threshold;
-    case AnimatorConditionMode::NotEqual: return v != c.threshold;
+    case AnimatorConditionMode::If:
+      return v != 0;
+    case AnimatorConditionMode::IfNot:
+      return v == 0;
+    case AnimatorConditionMode::Greater:
+      return v > c.threshold;
+    case AnimatorConditionMode::Less:
+      return v < c.threshold;
+    case AnimatorConditionMode::Equals:
+      return v == c.threshold;
+    case AnimatorConditionMode::NotEqual:
+      return v != c.threshold;
   }
   return false;
 }
@@ -328,7 +340,8 @@ Transform* FindBelow(Transform& t, const std::string& name) {
 
 Transform* Animator::GetBoneTransform(HumanBodyBones bone) const {
   switch (bone) {
-    case HumanBodyBones::Head: return FindBelow(transform(), "Head");
+    case HumanBodyBones::Head:
+      return FindBelow(transform(), "Head");
   }
   return nullptr;
 }

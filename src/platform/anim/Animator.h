@@ -38,7 +38,7 @@ struct LookAtState {
 };
 
 class Animator : public Component {
-public:
+ public:
   // --- scene fields ----------------------------------------------------------
   std::shared_ptr<AnimatorController> controller;
   float speed = 1;
@@ -118,7 +118,7 @@ public:
   void SetTriggerNamed(std::string name) { SetTrigger(name); }
   void ResetTriggerNamed(std::string name) { ResetTrigger(name); }
 
-private:
+ private:
   struct LayerState {
     int state = 0;
     float time = 0;  // normalized
@@ -135,7 +135,8 @@ private:
   void Set(int index, float value);
   float Get(int index) const;
   bool Holds(const AnimatorCondition& c) const;
-  bool ExitTimeReached(const AnimatorLayer& layer, const LayerState& s, float before, const AnimatorTransition& t) const;
+  bool ExitTimeReached(const AnimatorLayer& layer, const LayerState& s, float before,
+                       const AnimatorTransition& t) const;
   float Step(const AnimatorState& state, float time, float dt) const;
   void AdvanceLayer(int index, float dt);
   bool TryTransitions(int index, float before);

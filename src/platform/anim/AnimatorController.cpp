@@ -44,11 +44,10 @@ bool ReadVector(const json& j, const char* key, Vector3& out, std::string& error
 }
 
 // The value at `key` if it has the right JSON type, `fallback` when absent.
-template <class T>
-bool ReadOptional(const json& j, const char* key, T& out, std::string& error) {
+template <class T> bool ReadOptional(const json& j, const char* key, T& out, std::string& error) {
   if (!j.contains(key)) return true;
   const json& v = j[key];
-  const bool fits = std::is_same_v<T, bool> ? v.is_boolean()
+  const bool fits = std::is_same_v<T, bool>          ? v.is_boolean()
                     : std::is_same_v<T, std::string> ? v.is_string()
                                                      : v.is_number();
   if (!fits) return error = std::string("'") + key + "' has the wrong type", false;
@@ -131,9 +130,12 @@ bool AnimatorController::ReadParameters(const json& j, std::string& error) {
     param.hash = Animator::StringToHash(param.name);
     if (p.contains("default")) {
       const json& d = p["default"];
-      if (d.is_boolean()) param.defaultBool = d.get<bool>();
-      else if (d.is_number()) param.defaultFloat = d.get<float>(), param.defaultInt = d.get<int>(), param.defaultBool = d.get<float>() != 0;
-      else return error = "parameter '" + param.name + "': 'default' must be a number or true/false", false;
+      if (d.is_boolean())
+        param.defaultBool = d.get<bool>();
+      else if (d.is_number())
+        param.defaultFloat = d.get<float>(), param.defaultInt = d.get<int>(), param.defaultBool = d.get<float>() != 0;
+      else
+        return error = "parameter '" + param.name + "': 'default' must be a number or true/false", false;
     }
     _parameters.push_back(std::move(param));
   }
@@ -225,8 +227,10 @@ std::shared_ptr<AnimatorController> AnimatorController::Get(const std::string& p
   std::string error;
   const std::filesystem::path file = ContentFile(path);
   auto controller = Load(file, error);
-  if (controller) controller->_path = path;
-  else Log::Warning("animator: cannot load controller '" + path + "' (" + file.string() + ": " + error + ")");
+  if (controller)
+    controller->_path = path;
+  else
+    Log::Warning("animator: cannot load controller '" + path + "' (" + file.string() + ": " + error + ")");
   cache.byPath[path] = controller;
   return controller;
 }

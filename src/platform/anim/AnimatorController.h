@@ -17,10 +17,10 @@
 // motion. A transition's duration is in seconds. States loop only when told to.
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-#include <nlohmann/json_fwd.hpp>
 
 #include "platform/engine/FieldCodecFwd.h"
 #include "platform/math/Vector3.h"
@@ -64,8 +64,8 @@ struct AnimatorTransition {
   int from = ANY_STATE;  // state index, or any state
   int to = 0;
   bool hasExitTime = false;
-  float exitTime = 1;    // normalized time of the source state
-  float duration = 0;    // seconds of cross-fade
+  float exitTime = 1;  // normalized time of the source state
+  float duration = 0;  // seconds of cross-fade
   std::vector<AnimatorCondition> conditions;
 };
 
@@ -81,7 +81,7 @@ struct AnimatorLayer {
 };
 
 class AnimatorController {
-public:
+ public:
   // Null, with `error` naming what is wrong, when the content is not a controller.
   static std::shared_ptr<AnimatorController> FromJson(const nlohmann::json& j, std::string name, std::string& error);
   static std::shared_ptr<AnimatorController> Load(const std::filesystem::path& file, std::string& error);
@@ -98,7 +98,7 @@ public:
   int FindParameter(std::string_view name) const;
   int FindParameterByHash(int hash) const;
 
-private:
+ private:
   bool ReadParameters(const nlohmann::json& j, std::string& error);
   bool ReadLayer(const nlohmann::json& j, std::string& error);
   bool ReadTransition(const nlohmann::json& j, AnimatorLayer& layer, AnimatorTransition& out, std::string& error) const;
@@ -110,8 +110,7 @@ private:
 };
 
 // A controller field is a content path ("animators/dog.json" or "dog") or null.
-template <>
-struct FieldCodec<std::shared_ptr<AnimatorController>> {
+template <> struct FieldCodec<std::shared_ptr<AnimatorController>> {
   static bool Read(const nlohmann::json& j, std::shared_ptr<AnimatorController>& out, FieldReader& r);
   static nlohmann::json Write(const std::shared_ptr<AnimatorController>& controller);
 };

@@ -17,7 +17,7 @@ namespace hush {
 using VoiceId = uint32_t;  // 0 is never a voice
 
 struct VoiceParams {
-  float gain = 1;           // everything applied: source volume, mute, groups
+  float gain = 1;  // everything applied: source volume, mute, groups
   float pitch = 1;
   bool loop = false;
   bool spatial = false;     // false: heard at the listener, no attenuation
@@ -28,7 +28,7 @@ struct VoiceParams {
 };
 
 class AudioBackend {
-public:
+ public:
   virtual ~AudioBackend() = default;
   virtual std::string name() const = 0;
 

@@ -28,9 +28,12 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file, st
   std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::tolower(c)); });
   std::string why;
   std::optional<PcmData> pcm;
-  if (ext == ".wav" || ext == ".wave") pcm = WavDecoder::DecodeFile(file, why);
-  else if (ext == ".ogg") pcm = VorbisDecoder::DecodeFile(file, why);
-  else why = "unknown sound format '" + ext + "' (expected .wav or .ogg)";
+  if (ext == ".wav" || ext == ".wave")
+    pcm = WavDecoder::DecodeFile(file, why);
+  else if (ext == ".ogg")
+    pcm = VorbisDecoder::DecodeFile(file, why);
+  else
+    why = "unknown sound format '" + ext + "' (expected .wav or .ogg)";
   if (!pcm) {
     if (error) *error = why;
     return nullptr;

@@ -14,7 +14,7 @@
 namespace hush {
 
 class AudioClip {
-public:
+ public:
   AudioClip(std::string name, PcmData pcm);
   // A clip of `lengthSeconds` with no samples.
   static std::shared_ptr<AudioClip> Create(std::string name, float lengthSeconds, int channels = 1,
@@ -34,7 +34,7 @@ public:
   const std::vector<int16_t>& samples() const { return _pcm.samples; }
   bool hasSamples() const { return !_pcm.samples.empty(); }
 
-private:
+ private:
   std::string _name;
   std::string _path;
   PcmData _pcm;

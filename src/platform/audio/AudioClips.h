@@ -12,7 +12,7 @@
 namespace hush {
 
 class AudioClips {
-public:
+ public:
   static constexpr float MISSING_CLIP_LENGTH = 1.0f;
 
   static std::shared_ptr<AudioClip> Get(const std::string& path);
@@ -23,8 +23,7 @@ public:
 };
 
 // Scene fields name clips by asset path, or null for none.
-template <>
-struct FieldCodec<std::shared_ptr<AudioClip>> {
+template <> struct FieldCodec<std::shared_ptr<AudioClip>> {
   static bool Read(const json& j, std::shared_ptr<AudioClip>& out, FieldReader& r);
   static json Write(const std::shared_ptr<AudioClip>& clip);
 };

@@ -7,7 +7,7 @@
 namespace hush {
 
 class AudioListener : public Component {
-public:
+ public:
   void OnEnable() override;
   void OnDisable() override;
 

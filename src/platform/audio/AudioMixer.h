@@ -17,7 +17,7 @@
 namespace hush {
 
 class AudioMixer {
-public:
+ public:
   static constexpr float LOWPASS_OPEN_HZ = 22000.0f;
   static constexpr float SILENT_DB = -80.0f;  // the bottom of a volume slider
 
@@ -48,7 +48,7 @@ public:
 
   static float DecibelsToGain(float dB);
 
-private:
+ private:
   struct Parameter {
     float defaultValue = 0;
     float value = 0;
@@ -60,8 +60,7 @@ private:
 };
 
 // A mixer field names the mixer ("Master") or is null.
-template <>
-struct FieldCodec<std::shared_ptr<AudioMixer>> {
+template <> struct FieldCodec<std::shared_ptr<AudioMixer>> {
   static bool Read(const json& j, std::shared_ptr<AudioMixer>& out, FieldReader& r);
   static json Write(const std::shared_ptr<AudioMixer>& mixer);
 };

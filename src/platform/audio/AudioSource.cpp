@@ -131,8 +131,10 @@ void AudioSource::AdvanceMain(float realSeconds) {
   }
   const float length = _playingClip->length();
   if (_time < length) return;
-  if (loop && length > 0) _time = std::fmod(_time, length);
-  else EndMain();
+  if (loop && length > 0)
+    _time = std::fmod(_time, length);
+  else
+    EndMain();
 }
 
 void AudioSource::AdvanceOneShots(float realSeconds) {

@@ -19,7 +19,7 @@ namespace hush {
 class AudioSystem;
 
 class AudioSource : public Component {
-public:
+ public:
   // --- scene fields ----------------------------------------------------------
   std::shared_ptr<AudioClip> clip;
   UnitFloat volume = 1;
@@ -54,8 +54,7 @@ public:
   void SetTime(float seconds);
   int oneShotsPlaying() const { return static_cast<int>(_oneShots.size()); }
   // The clips of the one-shots still sounding, with their volume scales (the captions read them).
-  template <class F>
-  void ForEachOneShot(F&& f) const {
+  template <class F> void ForEachOneShot(F&& f) const {
     for (const OneShot& shot : _oneShots) f(*shot.clip, shot.volumeScale);
   }
   // The clip Play started (the "clip" field may have changed since).
@@ -71,7 +70,7 @@ public:
   // pause); a source paused by itself stays paused.
   void SetVoicesPaused(bool paused);
 
-private:
+ private:
   struct OneShot {
     std::shared_ptr<const AudioClip> clip;
     float volumeScale = 1;

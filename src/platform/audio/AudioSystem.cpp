@@ -109,7 +109,8 @@ void AudioSystem::EndFrame() {
 }
 
 void AudioSystem::FollowListener() {
-  if (AudioListener* ears = listener()) _backend->SetListener(ears->transform().position(), ears->transform().rotation());
+  if (AudioListener* ears = listener())
+    _backend->SetListener(ears->transform().position(), ears->transform().rotation());
 }
 
 // The listener's pause holds every voice where it is; sources keep their state.

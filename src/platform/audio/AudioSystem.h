@@ -20,7 +20,7 @@ class AudioListener;
 class AudioSource;
 
 class AudioSystem final : public EngineSystem {
-public:
+ public:
   AudioSystem();
   ~AudioSystem() override;
 
@@ -58,7 +58,7 @@ public:
   AudioListener* listener() const { return _listeners.empty() ? nullptr : _listeners.front(); }
   std::vector<AudioSource*> sources() const;
 
-private:
+ private:
   void FollowListener();
   void ApplyListenerPause();
   void CompactSources();

@@ -9,7 +9,7 @@
 namespace hush {
 
 class NullAudioBackend final : public AudioBackend {
-public:
+ public:
   struct Voice {
     std::shared_ptr<const AudioClip> clip;
     VoiceParams params;
@@ -38,7 +38,7 @@ public:
   float lowpass() const { return _lowpass; }
   int voicesStarted() const { return _started; }
 
-private:
+ private:
   Voice* Mutable(VoiceId voice);
 
   std::map<VoiceId, Voice> _voices;

@@ -12,7 +12,7 @@
 namespace hush {
 
 class OpenALAudioBackend final : public AudioBackend {
-public:
+ public:
   // A backend on the named device (the default one when empty). When no device
   // opens, one warning and the null backend: the game runs on, silent.
   static std::unique_ptr<AudioBackend> Open(const std::string& deviceName = "");
@@ -39,7 +39,7 @@ public:
   // True while the voice's AL source is actually playing (not paused, not run out).
   bool IsVoiceSounding(VoiceId voice) const;
 
-private:
+ private:
   struct Device;
   explicit OpenALAudioBackend(std::unique_ptr<Device> device);
   std::unique_ptr<Device> _d;

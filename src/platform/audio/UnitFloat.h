@@ -8,7 +8,7 @@
 namespace hush {
 
 class UnitFloat {
-public:
+ public:
   constexpr UnitFloat(float value = 0) : _value(Clamp(value)) {}
   constexpr UnitFloat& operator=(float value) {
     _value = Clamp(value);
@@ -16,14 +16,13 @@ public:
   }
   constexpr operator float() const { return _value; }
 
-private:
+ private:
   // NaN compares false both ways, so it lands on 0 rather than slipping through.
   static constexpr float Clamp(float v) { return v > 0 ? std::min(v, 1.0f) : 0.0f; }
   float _value;
 };
 
-template <>
-struct FieldCodec<UnitFloat> {
+template <> struct FieldCodec<UnitFloat> {
   static bool Read(const json& j, UnitFloat& out, FieldReader& r) {
     if (!j.is_number()) return r.Fail("expected a number");
     out = j.get<float>();

@@ -9,7 +9,7 @@
 namespace hush {
 
 class VorbisDecoder {
-public:
+ public:
   static std::optional<PcmData> DecodeFile(const std::filesystem::path& file, std::string& error);
 };
 

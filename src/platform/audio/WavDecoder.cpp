@@ -45,9 +45,12 @@ int16_t ClampToInt16(double v) { return static_cast<int16_t>(std::clamp(std::lro
 
 int16_t ConvertSample(const uint8_t* p, const Format& f) {
   switch (f.bits) {
-    case 8: return static_cast<int16_t>((int(p[0]) - 128) << 8);  // 8-bit WAV is unsigned
-    case 16: return static_cast<int16_t>(ReadU16(p));
-    case 24: return static_cast<int16_t>(ReadU16(p + 1));         // keep the top 16 bits
+    case 8:
+      return static_cast<int16_t>((int(p[0]) - 128) << 8);  // 8-bit WAV is unsigned
+    case 16:
+      return static_cast<int16_t>(ReadU16(p));
+    case 24:
+      return static_cast<int16_t>(ReadU16(p + 1));  // keep the top 16 bits
     default:
       if (f.code == FORMAT_FLOAT) {
         float v;
@@ -97,7 +100,8 @@ std::optional<PcmData> WavDecoder::Decode(std::span<const uint8_t> bytes, std::s
       PcmData pcm{format.channels, format.frequency, {}};
       const size_t count = available / sampleBytes / size_t(format.channels) * size_t(format.channels);
       pcm.samples.reserve(count);
-      for (size_t i = 0; i < count; ++i) pcm.samples.push_back(ConvertSample(bytes.data() + bodyStart + i * sampleBytes, format));
+      for (size_t i = 0; i < count; ++i)
+        pcm.samples.push_back(ConvertSample(bytes.data() + bodyStart + i * sampleBytes, format));
       return pcm;
     }
     pos = bodyStart + size + (size & 1);

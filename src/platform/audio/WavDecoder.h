@@ -12,7 +12,7 @@
 namespace hush {
 
 class WavDecoder {
-public:
+ public:
   // Empty, with `error` filled, when the bytes are not a WAVE file we can play.
   static std::optional<PcmData> Decode(std::span<const uint8_t> bytes, std::string& error);
   static std::optional<PcmData> DecodeFile(const std::filesystem::path& file, std::string& error);

@@ -8,16 +8,16 @@
 namespace hush {
 
 class AsyncOperation {
-public:
+ public:
   virtual ~AsyncOperation() = default;
   virtual bool IsDone() const { return _done.load(std::memory_order_acquire); }
   virtual float Progress() const { return IsDone() ? 1.0f : 0.0f; }
 
-protected:
+ protected:
   // Safe to call from any thread: completion is the only state shared across threads.
   void MarkDone() { _done.store(true, std::memory_order_release); }
 
-private:
+ private:
   std::atomic<bool> _done{false};
 };
 

@@ -15,8 +15,10 @@ void CallList::Invoke(const nlohmann::json& value) const {
     if (Component* component = c.component.Get()) {
       Registry::Get().Call(*component, c.call, arg);
     } else if (GameObject* object = c.object.Get(); object && !c.component) {
-      if (c.call == "SetActive") object->SetActive(arg.is_boolean() ? arg.get<bool>() : true);
-      else object->SendMessage(c.call, arg);
+      if (c.call == "SetActive")
+        object->SetActive(arg.is_boolean() ? arg.get<bool>() : true);
+      else
+        object->SendMessage(c.call, arg);
     }
   }
   _listeners.Invoke();

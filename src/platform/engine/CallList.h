@@ -9,9 +9,9 @@
 // in the list.
 #include <functional>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
-#include <nlohmann/json_fwd.hpp>
 
 #include "platform/engine/Event.h"
 #include "platform/engine/FieldCodecFwd.h"
@@ -24,13 +24,13 @@ class FieldReader;
 class GameObject;
 
 class CallList {
-public:
+ public:
   struct Call {
     Ref<GameObject> object;
     Ref<Component> component;  // empty when the target names only an object
     std::string call;
     std::shared_ptr<const nlohmann::json> arg;  // null: the call takes the invoked value, if any
-    bool off = false;  // switched off: kept in the list, never invoked
+    bool off = false;                           // switched off: kept in the list, never invoked
   };
 
   void Invoke() const;
@@ -43,14 +43,13 @@ public:
   const std::vector<Call>& calls() const { return _calls; }
   size_t Count() const { return _calls.size() + _listeners.Count(); }
 
-private:
+ private:
   friend struct FieldCodec<CallList>;
   std::vector<Call> _calls;
   Event<> _listeners;
 };
 
-template <>
-struct FieldCodec<CallList> {
+template <> struct FieldCodec<CallList> {
   static bool Read(const nlohmann::json& j, CallList& out, FieldReader& r);
   static nlohmann::json Write(const CallList& list);
 };

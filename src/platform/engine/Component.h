@@ -3,8 +3,8 @@
 // lifecycle: Awake once when the object is first active in the hierarchy,
 // OnEnable / OnDisable as component and object switch on and off, OnDestroy
 // when it dies (at the end of the frame in which it was destroyed).
-#include <string>
 #include <nlohmann/json_fwd.hpp>
+#include <string>
 
 #include "platform/engine/Object.h"
 #include "platform/engine/Ref.h"
@@ -15,7 +15,7 @@ class GameObject;
 class Transform;
 
 class Component : public Object {
-public:
+ public:
   ~Component() override = default;
 
   // --- lifecycle hooks ---------------------------------------------------
@@ -48,14 +48,14 @@ public:
   // The registered type name ("ScoreService"), for traces and the inspector.
   std::string TypeName() const;
 
-private:
+ private:
   friend class GameObject;
   friend class Engine;
 
   GameObject* _gameObject = nullptr;
   bool _enabled = true;
   bool _awoken = false;
-  bool _live = false;           // between OnEnable and OnDisable
+  bool _live = false;  // between OnEnable and OnDisable
   bool _destroyPending = false;
 };
 

@@ -79,8 +79,7 @@ void Engine::Frame(float unscaledDelta) {
   SavePrefsNowAndThen();
 }
 
-template <class F>
-void Engine::InPhase(FramePhase phase, F&& run) {
+template <class F> void Engine::InPhase(FramePhase phase, F&& run) {
   ProfileScope scope(phase);
   run();
 }
@@ -146,8 +145,7 @@ void Engine::CompactScripts() {
 // A phase may create a system (a click that starts the first UI animation, a
 // trigger that shows the first canvas): the list is walked by index, and the
 // newcomer waits at the end, unsorted, until the pass is over.
-template <class Phase>
-void Engine::RunSystems(Phase phase) {
+template <class Phase> void Engine::RunSystems(Phase phase) {
   ++_systemPasses;
   for (size_t i = 0; i < _systems.size(); ++i) phase(*_systems[i].system);
   if (--_systemPasses == 0 && _systemsUnsorted) SortSystems();
@@ -155,9 +153,8 @@ void Engine::RunSystems(Phase phase) {
 
 void Engine::SortSystems() {
   _systemsUnsorted = false;
-  std::stable_sort(_systems.begin(), _systems.end(), [](const SystemEntry& a, const SystemEntry& b) {
-    return a.system->Order() < b.system->Order();
-  });
+  std::stable_sort(_systems.begin(), _systems.end(),
+                   [](const SystemEntry& a, const SystemEntry& b) { return a.system->Order() < b.system->Order(); });
 }
 
 // --- objects and components ------------------------------------------------
@@ -281,8 +278,8 @@ void Engine::DestroyNow(GameObject& root) {
   Scene& scene = *root.scene();
   for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) {
     GameObject* o = *it;
-    auto found = std::find_if(scene._objects.begin(), scene._objects.end(),
-                              [o](const auto& p) { return p.get() == o; });
+    auto found =
+        std::find_if(scene._objects.begin(), scene._objects.end(), [o](const auto& p) { return p.get() == o; });
     if (found != scene._objects.end()) scene._objects.erase(found);
   }
   ++_objectOrderVersion;
@@ -310,8 +307,8 @@ void Engine::MoveToPersistentScene(GameObject& object) {
   std::vector<GameObject*> moving;
   CollectSubtree(root.gameObject(), moving);
   for (GameObject* o : moving) {
-    auto found = std::find_if(from->_objects.begin(), from->_objects.end(),
-                              [o](const auto& p) { return p.get() == o; });
+    auto found =
+        std::find_if(from->_objects.begin(), from->_objects.end(), [o](const auto& p) { return p.get() == o; });
     if (found == from->_objects.end()) continue;
     to._objects.push_back(std::move(*found));
     from->_objects.erase(found);

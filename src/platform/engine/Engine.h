@@ -30,7 +30,7 @@ namespace hush {
 class SceneScript;
 
 class Engine {
-public:
+ public:
   Engine();
   ~Engine();
   Engine(const Engine&) = delete;
@@ -83,7 +83,7 @@ public:
   // Destroys every object of the active scene now and replaces it by an empty one.
   Scene& ReplaceActiveScene(const std::string& name, int buildIndex);
 
-private:
+ private:
   void RunFixedStep();
   template <class F> void InPhase(FramePhase phase, F&& run);
   void ForEachLiveScript(void (SceneScript::*hook)());
@@ -119,28 +119,27 @@ private:
   bool _systemsUnsorted = false;
 };
 
-template <class I>
-I* Engine::FindSystemAs() const {
+template <class I> I* Engine::FindSystemAs() const {
   for (const auto& e : _systems)
     if (auto* found = dynamic_cast<I*>(e.system.get())) return found;
   return nullptr;
 }
 
-template <class T>
-T* Engine::FindSystem() const {
+template <class T> T* Engine::FindSystem() const {
   for (const auto& e : _systems)
     if (e.type == std::type_index(typeid(T))) return static_cast<T*>(e.system.get());
   return nullptr;
 }
 
-template <class T>
-T& Engine::System() {
+template <class T> T& Engine::System() {
   if (T* found = FindSystem<T>()) return *found;
   auto system = std::make_unique<T>();
   T& ref = *system;
   _systems.push_back({std::type_index(typeid(T)), std::move(system)});
-  if (_systemPasses == 0) SortSystems();
-  else _systemsUnsorted = true;  // sorted once the running pass is over
+  if (_systemPasses == 0)
+    SortSystems();
+  else
+    _systemsUnsorted = true;  // sorted once the running pass is over
   return ref;
 }
 
@@ -151,8 +150,7 @@ inline void Destroy(GameObject& object) { Engine::Current().Destroy(object); }
 inline void Destroy(Component& component) { Engine::Current().Destroy(component); }
 inline void DontDestroyOnLoad(GameObject& object) { Engine::Current().MoveToPersistentScene(object); }
 
-template <class T>
-T* FindObjectOfType(bool includeInactive = false) {
+template <class T> T* FindObjectOfType(bool includeInactive = false) {
   for (const auto& scene : Engine::Current().scenes())
     for (const auto& object : scene->objects()) {
       if (object->destroyPending() || (!includeInactive && !object->activeInHierarchy())) continue;
@@ -161,8 +159,7 @@ T* FindObjectOfType(bool includeInactive = false) {
   return nullptr;
 }
 
-template <class T>
-std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
   std::vector<T*> found;
   for (const auto& scene : Engine::Current().scenes())
     for (const auto& object : scene->objects()) {

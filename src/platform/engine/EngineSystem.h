@@ -7,17 +7,17 @@ namespace hush {
 class Scene;
 
 class EngineSystem {
-public:
+ public:
   virtual ~EngineSystem() = default;
   virtual int Order() const { return 0; }
 
-  virtual void FixedStep(float /*dt*/) {}    // after FixedUpdate: physics and trigger callbacks
-  virtual void BeforeUpdate() {}             // input and UI events
-  virtual void AfterUpdate() {}              // after Update and routines: tweens, timers
-  virtual void Animate() {}                  // before LateUpdate: animators and IK
-  virtual void EndFrame() {}                 // after LateUpdate: audio state, render data
-  virtual void OnSceneUnloading(Scene&) {}   // before a scene's objects are destroyed
-  virtual void Shutdown() {}                 // at exit, before any object is destroyed: end threads
+  virtual void FixedStep(float /*dt*/) {}   // after FixedUpdate: physics and trigger callbacks
+  virtual void BeforeUpdate() {}            // input and UI events
+  virtual void AfterUpdate() {}             // after Update and routines: tweens, timers
+  virtual void Animate() {}                 // before LateUpdate: animators and IK
+  virtual void EndFrame() {}                // after LateUpdate: audio state, render data
+  virtual void OnSceneUnloading(Scene&) {}  // before a scene's objects are destroyed
+  virtual void Shutdown() {}                // at exit, before any object is destroyed: end threads
 };
 
 }  // namespace hush

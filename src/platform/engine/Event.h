@@ -16,12 +16,10 @@
 
 namespace hush {
 
-template <class... Args>
-class Subscription;
+template <class... Args> class Subscription;
 
-template <class... Args>
-class Event {
-public:
+template <class... Args> class Event {
+ public:
   using Handler = std::function<void(Args...)>;
 
   Event() = default;
@@ -63,7 +61,7 @@ public:
     for (Entry& e : _state->handlers) _state->Remove(e.token);
   }
 
-private:
+ private:
   friend class Subscription<Args...>;
   struct Entry {
     int token;
@@ -96,9 +94,8 @@ private:
 
 // Holds one subscription and removes it when it goes out of scope or is reset.
 // A publisher that died first leaves nothing to remove.
-template <class... Args>
-class Subscription {
-public:
+template <class... Args> class Subscription {
+ public:
   Subscription() = default;
   Subscription(Event<Args...>& event, typename Event<Args...>::Handler handler) {
     _token = event.Add(std::move(handler));
@@ -122,7 +119,7 @@ public:
     _state.reset();
   }
 
-private:
+ private:
   std::weak_ptr<typename Event<Args...>::State> _state;
   int _token = 0;
 };

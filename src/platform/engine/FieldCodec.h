@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
 #include <typeindex>
 #include <vector>
-#include <nlohmann/json.hpp>
 
 #include "platform/engine/FieldCodecFwd.h"
 #include "platform/engine/FieldReader.h"
@@ -35,49 +35,47 @@ struct StructField {
 };
 
 class StructRegistry {
-public:
+ public:
   static StructRegistry& Get();
   std::vector<StructField>* Find(std::type_index type);
   // A struct registered twice stops the program, as a component type does.
   std::vector<StructField>& Add(std::type_index type, const std::string& name);
 
-private:
+ private:
   std::unordered_map<std::type_index, std::vector<StructField>> _structs;
 };
 
 // --- number ranges: a value the field cannot hold is an error, not a wrapped or infinite value ---
 
 // True when the JSON integer fits in T.
-template <class T>
-bool IntegerFits(const json& j) {
+template <class T> bool IntegerFits(const json& j) {
   using L = std::numeric_limits<T>;
   if (j.is_number_unsigned()) return j.get<uint64_t>() <= static_cast<uint64_t>(L::max());
   const int64_t v = j.get<int64_t>();
-  if constexpr (std::is_unsigned_v<T>) return v >= 0 && static_cast<uint64_t>(v) <= static_cast<uint64_t>(L::max());
-  else return v >= static_cast<int64_t>(L::min()) && v <= static_cast<int64_t>(L::max());
+  if constexpr (std::is_unsigned_v<T>)
+    return v >= 0 && static_cast<uint64_t>(v) <= static_cast<uint64_t>(L::max());
+  else
+    return v >= static_cast<int64_t>(L::min()) && v <= static_cast<int64_t>(L::max());
 }
 
 // True when the JSON number is a finite value within T's range.
-template <class T>
-bool RealFits(const json& j) {
+template <class T> bool RealFits(const json& j) {
   const double v = j.get<double>();
   return v >= -static_cast<double>(std::numeric_limits<T>::max()) &&
          v <= static_cast<double>(std::numeric_limits<T>::max());
 }
 
 // Reads an integer field of type T with its range in the error.
-template <class T>
-bool ReadInteger(const json& j, T& out, FieldReader& r, const char* what = "an integer") {
+template <class T> bool ReadInteger(const json& j, T& out, FieldReader& r, const char* what = "an integer") {
   if (!j.is_number_integer()) return r.Fail(std::string("expected ") + what);
   if (!IntegerFits<T>(j))
-    return r.Fail(std::string("expected ") + what + " from " + std::to_string(std::numeric_limits<T>::min()) +
-                  " to " + std::to_string(std::numeric_limits<T>::max()));
+    return r.Fail(std::string("expected ") + what + " from " + std::to_string(std::numeric_limits<T>::min()) + " to " +
+                  std::to_string(std::numeric_limits<T>::max()));
   out = j.get<T>();
   return true;
 }
 
-template <class T, class Enable>
-struct FieldCodec {
+template <class T, class Enable> struct FieldCodec {
   // Enums and registered structs.
   static bool Read(const json& j, T& out, FieldReader& r) {
     if constexpr (std::is_enum_v<T>) {
@@ -109,19 +107,20 @@ struct FieldCodec {
   }
 };
 
-template <>
-struct FieldCodec<bool> {
+template <> struct FieldCodec<bool> {
   static bool Read(const json& j, bool& out, FieldReader& r) {
-    if (j.is_boolean()) out = j.get<bool>();
-    else if (j.is_number_integer()) out = j.is_number_unsigned() ? j.get<uint64_t>() != 0 : j.get<int64_t>() != 0;
-    else return r.Fail("expected true or false");
+    if (j.is_boolean())
+      out = j.get<bool>();
+    else if (j.is_number_integer())
+      out = j.is_number_unsigned() ? j.get<uint64_t>() != 0 : j.get<int64_t>() != 0;
+    else
+      return r.Fail("expected true or false");
     return true;
   }
   static json Write(bool v) { return v; }
 };
 
-template <class T>
-struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
+template <class T> struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
   static bool Read(const json& j, T& out, FieldReader& r) {
     if constexpr (std::is_integral_v<T>) {
       return ReadInteger(j, out, r);
@@ -135,8 +134,7 @@ struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v
   static json Write(T v) { return v; }
 };
 
-template <>
-struct FieldCodec<std::string> {
+template <> struct FieldCodec<std::string> {
   static bool Read(const json& j, std::string& out, FieldReader& r) {
     if (!j.is_string()) return r.Fail("expected a string");
     out = j.get<std::string>();
@@ -148,42 +146,35 @@ struct FieldCodec<std::string> {
 // Fixed-size float arrays: vectors, colours, rotations as Euler degrees.
 bool ReadFloats(const json& j, float* out, size_t minCount, size_t maxCount, FieldReader& r);
 
-template <>
-struct FieldCodec<Vector2> {
+template <> struct FieldCodec<Vector2> {
   static bool Read(const json& j, Vector2& v, FieldReader& r) { return ReadFloats(j, &v.x, 2, 2, r); }
   static json Write(const Vector2& v) { return {v.x, v.y}; }
 };
-template <>
-struct FieldCodec<Vector3> {
+template <> struct FieldCodec<Vector3> {
   static bool Read(const json& j, Vector3& v, FieldReader& r) { return ReadFloats(j, &v.x, 3, 3, r); }
   static json Write(const Vector3& v) { return {v.x, v.y, v.z}; }
 };
-template <>
-struct FieldCodec<Vector4> {
+template <> struct FieldCodec<Vector4> {
   static bool Read(const json& j, Vector4& v, FieldReader& r) { return ReadFloats(j, &v.x, 4, 4, r); }
   static json Write(const Vector4& v) { return {v.x, v.y, v.z, v.w}; }
 };
-template <>
-struct FieldCodec<Color> {
+template <> struct FieldCodec<Color> {
   static bool Read(const json& j, Color& c, FieldReader& r) {
     c.a = 1;
     return ReadFloats(j, &c.r, 3, 4, r);
   }
   static json Write(const Color& c) { return {c.r, c.g, c.b, c.a}; }
 };
-template <>
-struct FieldCodec<Quaternion> {
+template <> struct FieldCodec<Quaternion> {
   static bool Read(const json& j, Quaternion& q, FieldReader& r);
   static json Write(const Quaternion& q);
 };
-template <>
-struct FieldCodec<AnimationCurve> {
+template <> struct FieldCodec<AnimationCurve> {
   static bool Read(const json& j, AnimationCurve& c, FieldReader& r);
   static json Write(const AnimationCurve& c);
 };
 
-template <class T>
-struct FieldCodec<std::vector<T>> {
+template <class T> struct FieldCodec<std::vector<T>> {
   static bool Read(const json& j, std::vector<T>& out, FieldReader& r) {
     if (!j.is_array()) return r.Fail("expected a list");
     // Elements may be references resolved later, so the list must not move afterwards.
@@ -206,8 +197,7 @@ struct FieldCodec<std::vector<T>> {
 // "@/A/B" or "@/A/B:Type" of a live object, for dumps and the inspector.
 std::string RefString(const Object* target);
 
-template <class T>
-struct FieldCodec<Ref<T>> {
+template <class T> struct FieldCodec<Ref<T>> {
   static bool Read(const json& j, Ref<T>& out, FieldReader& r) {
     out.Reset();
     if (j.is_null()) return true;

@@ -3,7 +3,6 @@
 // specialise it for its own type without pulling in the JSON library.
 namespace hush {
 
-template <class T, class Enable = void>
-struct FieldCodec;
+template <class T, class Enable = void> struct FieldCodec;
 
 }  // namespace hush

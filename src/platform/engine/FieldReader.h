@@ -20,7 +20,7 @@ struct RefTarget {
 };
 
 class FieldReader {
-public:
+ public:
   using Assign = std::function<bool(const RefTarget& target, std::string& error)>;
   virtual ~FieldReader() = default;
 
@@ -39,7 +39,7 @@ bool ParseRef(const std::string& ref, std::string& path, std::string& typeName);
 
 // Resolves against the loaded scenes right away.
 class ImmediateFieldReader : public FieldReader {
-public:
+ public:
   void Resolve(const std::string& ref, Assign assign) override;
 };
 

@@ -3,9 +3,9 @@
 // a Transform and a list of components. "Active in hierarchy" means its own
 // flag and every parent's are on; only then do its components take part.
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
-#include <nlohmann/json_fwd.hpp>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Transform.h"
@@ -15,7 +15,7 @@ namespace hush {
 class Scene;
 
 class GameObject final : public Object {
-public:
+ public:
   // Creates an object in the active scene (under `parent` when given).
   static GameObject& Create(const std::string& name, Transform* parent = nullptr);
   ~GameObject() override;
@@ -60,7 +60,7 @@ public:
   void OnHierarchyActiveMaybeChanged(bool wasActive);
   bool destroyPending() const { return _destroyPending; }
 
-private:
+ private:
   friend class Engine;
   friend class Scene;
   GameObject(std::string name, Scene* scene);
@@ -80,29 +80,27 @@ private:
 
 // --- template definitions ----------------------------------------------------
 
-template <class T, class... Args>
-T& GameObject::AddComponent(Args&&... args) {
+template <class T, class... Args> T& GameObject::AddComponent(Args&&... args) {
   return static_cast<T&>(AddComponent(std::make_unique<T>(std::forward<Args>(args)...)));
 }
 
-template <class T>
-T* GameObject::GetComponent() const {
+template <class T> T* GameObject::GetComponent() const {
   for (const auto& c : _components)
-    if (c->_destroyPending) continue;
-    else if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    if (c->_destroyPending)
+      continue;
+    else if (auto* t = dynamic_cast<T*>(c.get()))
+      return t;
   return nullptr;
 }
 
-template <class T>
-std::vector<T*> GameObject::GetComponents() const {
+template <class T> std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> found;
   for (const auto& c : _components)
     if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyPending) found.push_back(t);
   return found;
 }
 
-template <class T>
-T* GameObject::GetComponentInChildren(bool includeInactive) const {
+template <class T> T* GameObject::GetComponentInChildren(bool includeInactive) const {
   if (!includeInactive && !activeInHierarchy()) return nullptr;
   if (T* t = GetComponent<T>()) return t;
   for (Transform* child : _transform->children())
@@ -110,8 +108,7 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
   return nullptr;
 }
 
-template <class T>
-std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+template <class T> std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
   std::vector<T*> found;
   if (!includeInactive && !activeInHierarchy()) return found;
   for (T* t : GetComponents<T>()) found.push_back(t);
@@ -120,8 +117,7 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
   return found;
 }
 
-template <class T>
-T* GameObject::GetComponentInParent() const {
+template <class T> T* GameObject::GetComponentInParent() const {
   for (const Transform* t = _transform; t; t = t->parent())
     if (T* c = t->gameObject().GetComponent<T>()) return c;
   return nullptr;
@@ -131,8 +127,6 @@ template <class T> T* Component::GetComponent() const { return _gameObject->GetC
 template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
   return _gameObject->GetComponentInChildren<T>(includeInactive);
 }
-template <class T> T* Component::GetComponentInParent() const {
-  return _gameObject->GetComponentInParent<T>();
-}
+template <class T> T* Component::GetComponentInParent() const { return _gameObject->GetComponentInParent<T>(); }
 
 }  // namespace hush

@@ -9,13 +9,13 @@
 namespace hush {
 
 struct ObjectHandle {
-  uint32_t index = 0;       // 0 is never used: a default handle is empty
+  uint32_t index = 0;  // 0 is never used: a default handle is empty
   uint32_t generation = 0;
   bool operator==(const ObjectHandle&) const = default;
 };
 
 class Object {
-public:
+ public:
   Object();
   virtual ~Object();
   Object(const Object&) = delete;
@@ -25,7 +25,7 @@ public:
   // The live object behind a handle, or null once it has been destroyed.
   static Object* Resolve(ObjectHandle handle);
 
-private:
+ private:
   ObjectHandle _handle;
 };
 

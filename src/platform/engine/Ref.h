@@ -5,14 +5,14 @@
 
 namespace hush {
 
-template <class T>
-class Ref {
-public:
+template <class T> class Ref {
+ public:
   Ref() = default;
   Ref(std::nullptr_t) {}
   Ref(T* target) { Reset(target); }
-  template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-  Ref(const Ref<U>& other) { Reset(other.Get()); }
+  template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>> Ref(const Ref<U>& other) {
+    Reset(other.Get());
+  }
 
   void Reset(T* target = nullptr) {
     _target = target;
@@ -29,7 +29,7 @@ public:
   bool operator==(const Ref& other) const { return Get() == other.Get(); }
   bool operator==(const T* other) const { return Get() == other; }
 
-private:
+ private:
   T* _target = nullptr;
   ObjectHandle _handle;
 };

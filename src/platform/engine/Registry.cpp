@@ -55,8 +55,7 @@ const OpInfo* Registry::FindOp(const TypeInfo& type, const std::string& name) co
   return nullptr;
 }
 
-bool Registry::Call(Component& component, const std::string& opName, const json& arg, bool quiet,
-                    json* result) const {
+bool Registry::Call(Component& component, const std::string& opName, const json& arg, bool quiet, json* result) const {
   const TypeInfo* type = TypeOf(component);
   const OpInfo* op = type ? FindOp(*type, opName) : nullptr;
   if (!op) {

@@ -50,7 +50,7 @@ struct TypeInfo {
 };
 
 class Registry {
-public:
+ public:
   static Registry& Get();
 
   template <class T> void Add(const std::string& name, void (*describe)(TypeBuilder<T>&));
@@ -77,7 +77,7 @@ public:
 
   std::vector<const TypeInfo*> AllTypes() const;
 
-private:
+ private:
   // Reports a duplicate or missing registration and stops: a programming error.
   [[noreturn]] static void Refuse(const std::string& what);
 
@@ -85,9 +85,8 @@ private:
   std::unordered_map<std::type_index, TypeInfo*> _byType;
 };
 
-template <class T>
-class TypeBuilder {
-public:
+template <class T> class TypeBuilder {
+ public:
   explicit TypeBuilder(TypeInfo& info) : _info(info) {}
 
   template <class B> TypeBuilder& Base() {
@@ -97,13 +96,12 @@ public:
   }
 
   template <class M> TypeBuilder& Field(const std::string& name, M T::*member) {
-    _info.fields.push_back({name, false,
-                            [member](Component& c, const json& j, FieldReader& r) {
-                              return FieldCodec<M>::Read(j, static_cast<T&>(c).*member, r);
-                            },
-                            [member](const Component& c) {
-                              return json(FieldCodec<M>::Write(static_cast<const T&>(c).*member));
-                            }});
+    _info.fields.push_back(
+        {name, false,
+         [member](Component& c, const json& j, FieldReader& r) {
+           return FieldCodec<M>::Read(j, static_cast<T&>(c).*member, r);
+         },
+         [member](const Component& c) { return json(FieldCodec<M>::Write(static_cast<const T&>(c).*member)); }});
     return *this;
   }
 
@@ -143,12 +141,11 @@ public:
     return *this;
   }
 
-private:
+ private:
   TypeInfo& _info;
 };
 
-template <class T>
-void Registry::Add(const std::string& name, void (*describe)(TypeBuilder<T>&)) {
+template <class T> void Registry::Add(const std::string& name, void (*describe)(TypeBuilder<T>&)) {
   if (_byName.count(name)) Refuse("the type name '" + name + "' is registered twice");
   if (auto it = _byType.find(typeid(T)); it != _byType.end())
     Refuse("the class of '" + name + "' is already registered as '" + it->second->name + "'");
@@ -163,32 +160,30 @@ void Registry::Add(const std::string& name, void (*describe)(TypeBuilder<T>&)) {
   _byName[name] = std::move(info);
 }
 
-template <class T>
-TypeBuilder<T> Registry::Extend() {
+template <class T> TypeBuilder<T> Registry::Extend() {
   auto it = _byType.find(typeid(T));
   if (it == _byType.end()) Refuse(std::string("extending a type that is not registered: ") + typeid(T).name());
   return TypeBuilder<T>(*it->second);
 }
 
-template <class S>
-class StructBuilder {
-public:
+template <class S> class StructBuilder {
+ public:
   explicit StructBuilder(std::vector<StructField>& fields) : _fields(fields) {}
   template <class M> StructBuilder& Field(const std::string& name, M S::*member) {
-    _fields.push_back({name,
-                       [member](void* s, const json& j, FieldReader& r) {
-                         return FieldCodec<M>::Read(j, static_cast<S*>(s)->*member, r);
-                       },
-                       [member](const void* s) { return json(FieldCodec<M>::Write(static_cast<const S*>(s)->*member)); }});
+    _fields.push_back(
+        {name,
+         [member](void* s, const json& j, FieldReader& r) {
+           return FieldCodec<M>::Read(j, static_cast<S*>(s)->*member, r);
+         },
+         [member](const void* s) { return json(FieldCodec<M>::Write(static_cast<const S*>(s)->*member)); }});
     return *this;
   }
 
-private:
+ private:
   std::vector<StructField>& _fields;
 };
 
-template <class T>
-T* RefTarget::As() const {
+template <class T> T* RefTarget::As() const {
   if (!object) return nullptr;
   if constexpr (std::is_same_v<T, GameObject>) {
     return object;
@@ -207,32 +202,30 @@ T* RefTarget::As() const {
 
 // Describes a component type; the function it defines, HushRegister_<Type>,
 // is called through HUSH_ADD from the subsystem's registration function.
-#define HUSH_REGISTER(Type)                                                                  \
-  static void HushDescribe_##Type(::hush::TypeBuilder<Type>& type);                          \
-  void HushRegister_##Type(::hush::Registry& registry) {                                     \
-    registry.Add<Type>(#Type, &HushDescribe_##Type);                                         \
-  }                                                                                          \
+#define HUSH_REGISTER(Type)                                                                                 \
+  static void HushDescribe_##Type(::hush::TypeBuilder<Type>& type);                                         \
+  void HushRegister_##Type(::hush::Registry& registry) { registry.Add<Type>(#Type, &HushDescribe_##Type); } \
   static void HushDescribe_##Type([[maybe_unused]] ::hush::TypeBuilder<Type>& type)
 
 // Describes a plain data struct read inside components (HUSH_ADD_STRUCT lists it).
-#define HUSH_STRUCT(Type)                                                                    \
-  static void HushDescribeStruct_##Type(::hush::StructBuilder<Type>& s);                     \
-  void HushRegisterStruct_##Type(::hush::Registry&) {                                        \
-    ::hush::StructBuilder<Type> b(::hush::StructRegistry::Get().Add(typeid(Type), #Type));   \
-    HushDescribeStruct_##Type(b);                                                            \
-  }                                                                                          \
+#define HUSH_STRUCT(Type)                                                                  \
+  static void HushDescribeStruct_##Type(::hush::StructBuilder<Type>& s);                   \
+  void HushRegisterStruct_##Type(::hush::Registry&) {                                      \
+    ::hush::StructBuilder<Type> b(::hush::StructRegistry::Get().Add(typeid(Type), #Type)); \
+    HushDescribeStruct_##Type(b);                                                          \
+  }                                                                                        \
   static void HushDescribeStruct_##Type([[maybe_unused]] ::hush::StructBuilder<Type>& s)
 
 // One line per registered thing in a subsystem's registration function. The
 // declaration sits inside the line, so the list needs no headers; a misspelt
 // name fails at link time. Use them inside namespace hush.
-#define HUSH_ADD(registry, Type)                  \
-  do {                                            \
-    void HushRegister_##Type(::hush::Registry&);  \
-    HushRegister_##Type(registry);                \
+#define HUSH_ADD(registry, Type)                 \
+  do {                                           \
+    void HushRegister_##Type(::hush::Registry&); \
+    HushRegister_##Type(registry);               \
   } while (false)
-#define HUSH_ADD_STRUCT(registry, Type)                 \
-  do {                                                  \
-    void HushRegisterStruct_##Type(::hush::Registry&);  \
-    HushRegisterStruct_##Type(registry);                \
+#define HUSH_ADD_STRUCT(registry, Type)                \
+  do {                                                 \
+    void HushRegisterStruct_##Type(::hush::Registry&); \
+    HushRegisterStruct_##Type(registry);               \
   } while (false)

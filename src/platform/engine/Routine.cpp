@@ -8,9 +8,7 @@ namespace hush {
 
 std::suspend_always Routine::promise_type::final_suspend() noexcept { return {}; }
 
-void Routine::promise_type::unhandled_exception() {
-  Log::Error("a routine threw an exception and was stopped");
-}
+void Routine::promise_type::unhandled_exception() { Log::Error("a routine threw an exception and was stopped"); }
 
 Routine& Routine::operator=(Routine&& other) noexcept {
   if (this != &other) {

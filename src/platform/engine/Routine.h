@@ -27,7 +27,7 @@ class SceneScript;
 struct RoutineState;
 
 class Routine {
-public:
+ public:
   struct promise_type {
     RoutineState* state = nullptr;
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
@@ -46,14 +46,18 @@ public:
   ~Routine();
 
   // Hands the coroutine to the scheduler; the Routine object is then empty.
-  Handle Release() { Handle h = _handle; _handle = nullptr; return h; }
+  Handle Release() {
+    Handle h = _handle;
+    _handle = nullptr;
+    return h;
+  }
 
   // co_await of a routine starts it as a child of the awaiting one.
   bool await_ready() const noexcept { return false; }
   bool await_suspend(std::coroutine_handle<promise_type> parent);
   void await_resume() const noexcept {}
 
-private:
+ private:
   Handle _handle;
 };
 

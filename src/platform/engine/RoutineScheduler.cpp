@@ -116,18 +116,20 @@ bool RoutineScheduler::StartChild(RoutineState& parent, Routine child) {
 
 bool RoutineScheduler::Ready(const RoutineState& s) const {
   switch (s.wait) {
-    case WaitKind::NextFrame: return Time::frameCount() >= s.targetFrame;
+    case WaitKind::NextFrame:
+      return Time::frameCount() >= s.targetFrame;
     case WaitKind::ScaledSeconds:
       return Time::frameCount() >= s.targetFrame && Time::timeAsDouble() >= s.until;
     case WaitKind::RealSeconds:
       return Time::frameCount() >= s.targetFrame && Time::realtimeAsDouble() >= s.until;
-    case WaitKind::Operation: return !s.operation || s.operation->IsDone();
-    default: return false;
+    case WaitKind::Operation:
+      return !s.operation || s.operation->IsDone();
+    default:
+      return false;
   }
 }
 
-template <class Pred>
-void RoutineScheduler::ResumeWhere(Phase phase, Pred ready) {
+template <class Pred> void RoutineScheduler::ResumeWhere(Phase phase, Pred ready) {
   _phase = phase;
   // Routines started during the pass run at once on their own; only the ones
   // that were waiting when the pass began are considered.

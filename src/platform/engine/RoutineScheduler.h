@@ -21,14 +21,14 @@ struct RoutineState {
   double until = 0;          // seconds, for the timed waits
   uint64_t targetFrame = 0;  // frame or physics step at which the wait may end
   AsyncOperationPtr operation;
-  uint64_t parent = 0;       // routine waiting for this one to finish
-  uint64_t child = 0;        // routine this one waits for (WaitKind::Child)
+  uint64_t parent = 0;  // routine waiting for this one to finish
+  uint64_t child = 0;   // routine this one waits for (WaitKind::Child)
   bool running = false;
   bool stopped = false;
 };
 
 class RoutineScheduler {
-public:
+ public:
   enum class Phase { Other, FixedStep, FramePass, EndOfFrame };
 
   ~RoutineScheduler();
@@ -41,7 +41,10 @@ public:
   size_t Count() const;
 
   // Frame-loop entry points.
-  void BeginFixedStep() { ++_fixedSteps; _phase = Phase::FixedStep; }
+  void BeginFixedStep() {
+    ++_fixedSteps;
+    _phase = Phase::FixedStep;
+  }
   void ResumeAfterFixedStep();
   void ResumeFramePass();
   void ResumeEndOfFrame();
@@ -51,7 +54,7 @@ public:
   void SetOperationWait(RoutineState& state, AsyncOperationPtr op);
   bool StartChild(RoutineState& parent, Routine child);
 
-private:
+ private:
   RoutineState* Find(uint64_t id) const;
   void Resume(RoutineState& state);
   void Finish(RoutineState& state);

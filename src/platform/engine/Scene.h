@@ -10,7 +10,7 @@
 namespace hush {
 
 class Scene {
-public:
+ public:
   Scene(std::string name, int buildIndex) : _name(std::move(name)), _buildIndex(buildIndex) {}
 
   const std::string& name() const { return _name; }
@@ -20,7 +20,7 @@ public:
   // Finds an object by its path from the scene root ("Flat3/Dog1").
   GameObject* FindPath(const std::string& path) const;
 
-private:
+ private:
   friend class Engine;
   friend class GameObject;
   std::string _name;

@@ -17,12 +17,12 @@ class Engine;
 class Scene;
 
 class SceneLoadOperation : public AsyncOperation {
-public:
+ public:
   float Progress() const override { return IsDone() ? 1.0f : _progress; }
   // While false, the load waits at 0.9 progress (a loading screen can hold it).
   bool allowSceneActivation = true;
 
-private:
+ private:
   friend class SceneManager;
   float _progress = 0;
   int _framesLeft = 0;
@@ -31,7 +31,7 @@ private:
 };
 
 class SceneManager {
-public:
+ public:
   static constexpr int ASYNC_LOAD_FRAMES = 3;
   // Builds the scene `path` into the (empty) active scene; returns false on bad content.
   using Loader = std::function<bool(const std::string& path)>;
@@ -63,7 +63,7 @@ public:
   // Engine: advances asynchronous loads once per frame, at the end of the frame.
   void EndOfFrame();
 
-private:
+ private:
   std::string ResolvePath(const std::string& nameOrPath) const;
   bool DoLoad(const std::string& path);
 

@@ -10,7 +10,7 @@ namespace hush {
 class Collider;
 
 class SceneScript : public Component {
-public:
+ public:
   ~SceneScript() override;
 
   // --- lifecycle hooks (beyond Component's) --------------------------------
@@ -35,7 +35,7 @@ public:
   // animator applies its root motion itself.
   bool HandleAnimatorMove();
 
-private:
+ private:
   friend class Engine;
   bool _started = false;
   bool _keepsDefaultAnimatorMove = false;

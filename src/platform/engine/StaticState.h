@@ -12,13 +12,13 @@ namespace hush {
 class Registry;
 
 class StaticState {
-public:
+ public:
   static void Register(std::function<void()> reset) { Resets().push_back(std::move(reset)); }
   static void ResetAll() {
     for (auto& reset : Resets()) reset();
   }
 
-private:
+ private:
   static std::vector<std::function<void()>>& Resets() {
     static std::vector<std::function<void()>> resets;
     return resets;
@@ -27,15 +27,13 @@ private:
 
 }  // namespace hush
 
-#define HUSH_STATIC_RESET(Name)                                                   \
-  static void HushResetStatics_##Name();                                          \
-  void HushRegisterReset_##Name(::hush::Registry&) {                              \
-    ::hush::StaticState::Register(&HushResetStatics_##Name);                      \
-  }                                                                               \
+#define HUSH_STATIC_RESET(Name)                                                                                 \
+  static void HushResetStatics_##Name();                                                                        \
+  void HushRegisterReset_##Name(::hush::Registry&) { ::hush::StaticState::Register(&HushResetStatics_##Name); } \
   static void HushResetStatics_##Name()
 
-#define HUSH_ADD_RESET(registry, Name)                 \
-  do {                                                 \
-    void HushRegisterReset_##Name(::hush::Registry&);  \
-    HushRegisterReset_##Name(registry);                \
+#define HUSH_ADD_RESET(registry, Name)                \
+  do {                                                \
+    void HushRegisterReset_##Name(::hush::Registry&); \
+    HushRegisterReset_##Name(registry);               \
   } while (false)

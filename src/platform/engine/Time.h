@@ -15,7 +15,7 @@ struct TimeState {
 };
 
 class Time {
-public:
+ public:
   static constexpr float MAX_DELTA = 1.0f / 3.0f;
   static constexpr float PAUSED = 1.4e-45f;  // std::numeric_limits<float>::denorm_min()
   // Fast-forwarding beyond this only makes every frame owe more physics steps.
@@ -50,9 +50,11 @@ public:
     _s.ended = true;
   }
   static bool ended() { return _s.ended; }
-  static void SetFixedDeltaTime(float step) { if (step > 0) _s.fixedDeltaTime = step; }
+  static void SetFixedDeltaTime(float step) {
+    if (step > 0) _s.fixedDeltaTime = step;
+  }
 
-private:
+ private:
   friend class Engine;
   using State = TimeState;
   static inline State _s;

@@ -17,25 +17,17 @@ void Transform::ClearJournal() {
   _journal.clear();
 }
 
-Vector3 Transform::position() const {
-  return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
-}
+Vector3 Transform::position() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }
 
-Quaternion Transform::rotation() const {
-  return _parent ? _parent->rotation() * _localRotation : _localRotation;
-}
+Quaternion Transform::rotation() const { return _parent ? _parent->rotation() * _localRotation : _localRotation; }
 
 Vector3 Transform::lossyScale() const {
   return _parent ? Vector3::Scale(_parent->lossyScale(), _localScale) : _localScale;
 }
 
-void Transform::SetPosition(Vector3 p) {
-  SetLocalPosition(_parent ? _parent->InverseTransformPoint(p) : p);
-}
+void Transform::SetPosition(Vector3 p) { SetLocalPosition(_parent ? _parent->InverseTransformPoint(p) : p); }
 
-void Transform::SetRotation(Quaternion q) {
-  SetLocalRotation(_parent ? _parent->rotation().Inverse() * q : q);
-}
+void Transform::SetRotation(Quaternion q) { SetLocalRotation(_parent ? _parent->rotation().Inverse() * q : q); }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
   Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
@@ -55,9 +47,7 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
           safeDiv(unrotated.z, _localScale.z)};
 }
 
-void Transform::Rotate(Vector3 eulerDegrees) {
-  SetLocalRotation(_localRotation * Quaternion::Euler(eulerDegrees));
-}
+void Transform::Rotate(Vector3 eulerDegrees) { SetLocalRotation(_localRotation * Quaternion::Euler(eulerDegrees)); }
 
 void Transform::LookAt(Vector3 worldTarget, Vector3 up) {
   Vector3 dir = worldTarget - position();

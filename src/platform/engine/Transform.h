@@ -11,7 +11,7 @@
 namespace hush {
 
 class Transform final : public Component {
-public:
+ public:
   ~Transform() override;
 
   // --- local space ---------------------------------------------------------
@@ -19,9 +19,18 @@ public:
   Quaternion localRotation() const { return _localRotation; }
   Vector3 localScale() const { return _localScale; }
   Vector3 localEulerAngles() const { return _localRotation.EulerAngles(); }
-  void SetLocalPosition(Vector3 p) { _localPosition = p; Touch(); }
-  void SetLocalRotation(Quaternion q) { _localRotation = q; Touch(); }
-  void SetLocalScale(Vector3 s) { _localScale = s; Touch(); }
+  void SetLocalPosition(Vector3 p) {
+    _localPosition = p;
+    Touch();
+  }
+  void SetLocalRotation(Quaternion q) {
+    _localRotation = q;
+    Touch();
+  }
+  void SetLocalScale(Vector3 s) {
+    _localScale = s;
+    Touch();
+  }
   void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
 
   // --- world space -----------------------------------------------------------
@@ -73,7 +82,7 @@ public:
   static const std::vector<Transform*>& journal() { return _journal; }
   static void ClearJournal();
 
-private:
+ private:
   void Touch() {
     ++_version;
     ++_changeCount;

@@ -12,7 +12,7 @@
 namespace hush {
 
 class Input {
-public:
+ public:
   static constexpr const char* YELL = "yell";
   static constexpr const char* ATTACK = "attack";
   static constexpr const char* USE = "use";
@@ -23,8 +23,8 @@ public:
   static constexpr const char* PAUSE = "pause";
   static constexpr const char* WEAPON_NEXT = "weaponNext";
   static constexpr const char* WEAPON_PREV = "weaponPrev";
-  static constexpr const char* HOLSTER = "holster";  // empty hands (weapon number 0)
-  static constexpr const char* SUPER_HIT = "superHit";  // arms a super hit charge (the HUD's fist)
+  static constexpr const char* HOLSTER = "holster";            // empty hands (weapon number 0)
+  static constexpr const char* SUPER_HIT = "superHit";         // arms a super hit charge (the HUD's fist)
   static constexpr const char* ACHIEVEMENTS = "achievements";  // slides the achievements panel
   static constexpr const char* MOVE_FORWARD = "moveForward";
   static constexpr const char* MOVE_BACK = "moveBack";

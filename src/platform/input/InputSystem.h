@@ -29,7 +29,7 @@
 namespace hush {
 
 class InputSystem final : public EngineSystem {
-public:
+ public:
   static constexpr int ORDER = -200;  // before UISystem and every other system
   static constexpr uint32_t DEVICE = 0;
   static constexpr uint32_t SCRIPT = 1;
@@ -61,10 +61,10 @@ public:
   // The last position a pointer was seen at ((0, 0) for one never seen).
   Vector2 PointerPosition(int pointerId) const;
 
-private:
+ private:
   struct Action {
     std::vector<uint32_t> holders;
-    bool pressed = false, released = false;  // since the last commit
+    bool pressed = false, released = false;       // since the last commit
     bool held = false, down = false, up = false;  // this frame
   };
   struct Pointer {

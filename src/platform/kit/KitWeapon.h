@@ -24,7 +24,7 @@ class PlayerWalker;
 struct RaycastHit;
 
 class KitWeapon : public SceneScript {
-public:
+ public:
   // --- lifecycle -------------------------------------------------------------
   void Awake() override;
   void OnEnable() override;
@@ -48,12 +48,12 @@ public:
   bool canAttack() const { return damage > 0; }
 
   // --- inventory properties (scene-set) ----------------------------------------------
-  bool haveWeapon = false;          // owned
-  bool selectable = true;           // reachable by next / previous
+  bool haveWeapon = false;  // owned
+  bool selectable = true;   // reachable by next / previous
   bool droppable = true;
-  bool doNotDrop = false;           // dropping would duplicate it
-  bool addsToTotalWeapons = true;   // counts towards the carried total
-  int weaponNumber = 0;             // index in the inventory's weapon order
+  bool doNotDrop = false;          // dropping would duplicate it
+  bool addsToTotalWeapons = true;  // counts towards the carried total
+  int weaponNumber = 0;            // index in the inventory's weapon order
   int ammo = 0;
   int maxAmmo = 0;
   bool useLight = false;
@@ -64,30 +64,30 @@ public:
   int bulletsPerClip = 0;
   int bulletsReloaded = 0;
   float reloadTime = 1.5f;
-  Ref<Animator> weaponAnimator;     // the weapon's own controller
-  Ref<Animator> cameraAnimator;     // the camera's controller for this weapon
+  Ref<Animator> weaponAnimator;  // the weapon's own controller
+  Ref<Animator> cameraAnimator;  // the camera's controller for this weapon
   bool sprintAnimState = false;
   bool sprintState = false;
   bool verticalWeapon = false;
   bool isOffhandThrow = false;
-  Ref<GameObject> dropObj;          // template spawned when the entry is dropped
+  Ref<GameObject> dropObj;  // template spawned when the entry is dropped
   Ref<GameObject> muzzleFlash;
-  bool attacking = false;           // a swing is under way
+  bool attacking = false;  // a swing is under way
 
   // --- the blow (scene-set) ------------------------------------------------------------
   float damage = 25;
-  float range = 1.8f;               // metres from the eyes
-  float hitRadius = 0.15f;          // forgiving aim: a thin sphere, not a ray
-  float attackRate = 0.6f;          // seconds from one swing to the next
-  float hitDelay = 0.15f;           // swing start to the moment it lands
-  float hitForce = 4;               // impulse on the body part or loose object
-  int hitMask = ~0;                 // physics layers a blow can reach
+  float range = 1.8f;       // metres from the eyes
+  float hitRadius = 0.15f;  // forgiving aim: a thin sphere, not a ray
+  float attackRate = 0.6f;  // seconds from one swing to the next
+  float hitDelay = 0.15f;   // swing start to the moment it lands
+  float hitForce = 4;       // impulse on the body part or loose object
+  int hitMask = ~0;         // physics layers a blow can reach
   std::shared_ptr<AudioClip> swingSound;
   std::shared_ptr<AudioClip> hitSound;
-  Ref<AudioSource> audioSource;     // found on the object when empty
-  Ref<Transform> aim;               // the eyes; the main camera when empty
+  Ref<AudioSource> audioSource;  // found on the object when empty
+  Ref<Transform> aim;            // the eyes; the main camera when empty
 
-private:
+ private:
   void FindPlayer();
   Routine Swing();
   Routine Reload();

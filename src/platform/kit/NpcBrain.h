@@ -20,7 +20,7 @@ class HealthComponent;
 class PlayerAvatar;
 
 class NpcBrain : public SceneScript {
-public:
+ public:
   // --- lifecycle -------------------------------------------------------------
   void Start() override;
   void Update() override;
@@ -31,19 +31,19 @@ public:
   int attacksMade() const { return _attacks; }
 
   // --- scene-set fields ----------------------------------------------------------
-  bool wait = false;          // false: blind; true: sees, pursues and attacks
+  bool wait = false;  // false: blind; true: sees, pursues and attacks
   float sightRange = 12;
   float attackRange = 1.5f;
-  float speed = 2.5f;         // m/s
-  float turnSpeed = 360;      // degrees per second
+  float speed = 2.5f;     // m/s
+  float turnSpeed = 360;  // degrees per second
   float damage = 10;
-  float attackRate = 1.2f;    // seconds between blows
-  float gravity = -20;        // used with a CharacterController
-  Ref<Transform> target;      // the player when empty
-  Ref<Animator> animator;     // "Walk" bool and "Attack" trigger, when set
+  float attackRate = 1.2f;  // seconds between blows
+  float gravity = -20;      // used with a CharacterController
+  Ref<Transform> target;    // the player when empty
+  Ref<Animator> animator;   // "Walk" bool and "Attack" trigger, when set
   std::shared_ptr<AudioClip> attackSound;
 
-private:
+ private:
   bool Dead() const;
   bool CanSee(const Transform& goal) const;
   void Idle();

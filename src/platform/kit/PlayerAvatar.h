@@ -9,7 +9,7 @@
 namespace hush {
 
 class PlayerAvatar : public SceneScript {
-public:
+ public:
   // --- operations --------------------------------------------------------------
   // An attack on the player; ignored once dead.
   void ApplyDamage(float amount);
@@ -32,7 +32,7 @@ public:
   Event<float> onDamaged;  // the amount taken
   Event<PlayerAvatar&> onDeath;
 
-private:
+ private:
   void Die();
   bool _dead = false;
 };

@@ -79,9 +79,7 @@ float PlayerCamera::yaw() const {
 
 Transform* PlayerCamera::Yawed() const { return player.Get(); }
 
-void PlayerCamera::ApplyPitch() {
-  transform().SetLocalEulerAngles({_pitch + cameraAngleAnim, 0, 0});
-}
+void PlayerCamera::ApplyPitch() { transform().SetLocalEulerAngles({_pitch + cameraAngleAnim, 0, 0}); }
 
 void PlayerCamera::UpdateEyeHeight(float dt) {
   const bool crouched = _walker && _walker->crouched();

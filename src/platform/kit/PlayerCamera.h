@@ -13,7 +13,7 @@ class PlayerInput;
 class PlayerWalker;
 
 class PlayerCamera : public SceneScript {
-public:
+ public:
   static constexpr const char* SENSITIVITY_KEY = "MouseSensitivity";
   static constexpr const char* INVERT_Y_KEY = "InvertY";
   static constexpr const char* FIELD_OF_VIEW_KEY = "FieldOfView";
@@ -40,16 +40,16 @@ public:
   float sensitivity = 1;
   bool invertY = false;
   float fieldOfView = 60;
-  float maxPitch = 85;        // degrees up and down
-  float crouchEyeDrop = 0.6f; // how much lower the eyes are while crouching
-  float eyeMoveSpeed = 4;     // m/s the eyes move between standing and crouching
-  Ref<Transform> player;      // the object that yaws; the parent when empty
+  float maxPitch = 85;         // degrees up and down
+  float crouchEyeDrop = 0.6f;  // how much lower the eyes are while crouching
+  float eyeMoveSpeed = 4;      // m/s the eyes move between standing and crouching
+  Ref<Transform> player;       // the object that yaws; the parent when empty
 
   // --- state the inventory writes -------------------------------------------------------
   Ref<KitWeapon> weapon;      // the weapon in hand
   float cameraAngleAnim = 0;  // extra pitch a weapon animation adds (degrees)
 
-private:
+ private:
   Transform* Yawed() const;
   void UpdateEyeHeight(float dt);
   void ApplyPitch();

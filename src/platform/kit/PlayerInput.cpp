@@ -15,13 +15,9 @@ Vector2 PlayerInput::Look() const { return inputLocked ? Vector2{} : Input::GetL
 
 bool PlayerInput::Held(const std::string& action) const { return !inputLocked && Input::GetAction(action); }
 
-bool PlayerInput::Pressed(const std::string& action) const {
-  return !inputLocked && Input::GetActionDown(action);
-}
+bool PlayerInput::Pressed(const std::string& action) const { return !inputLocked && Input::GetActionDown(action); }
 
-bool PlayerInput::Released(const std::string& action) const {
-  return !inputLocked && Input::GetActionUp(action);
-}
+bool PlayerInput::Released(const std::string& action) const { return !inputLocked && Input::GetActionUp(action); }
 
 bool PlayerInput::ConsumePress(const std::string& action) {
   if (!Pressed(action)) return false;

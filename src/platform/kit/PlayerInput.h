@@ -13,7 +13,7 @@
 namespace hush {
 
 class PlayerInput : public SceneScript {
-public:
+ public:
   // --- axes ----------------------------------------------------------------------
   // x right, y forward, each -1..1 and never longer than 1 together.
   Vector2 Move() const;
@@ -34,7 +34,7 @@ public:
   // Cut-scenes and end screens freeze the player: every read is then neutral.
   bool inputLocked = false;
 
-private:
+ private:
   std::unordered_map<std::string, uint64_t> _consumedFrame;
 };
 

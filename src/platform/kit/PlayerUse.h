@@ -21,7 +21,7 @@ class Image;
 class PlayerInput;
 
 class PlayerUse : public SceneScript {
-public:
+ public:
   // --- lifecycle -------------------------------------------------------------
   void Awake() override;
   void Update() override;
@@ -53,7 +53,7 @@ public:
   // Whether the ladder can be climbed (the game reads its key flag here).
   static inline std::function<bool()> ladderUnlocked;
 
-private:
+ private:
   void FindInput();
   void Aim();
   void ShowMarkers();

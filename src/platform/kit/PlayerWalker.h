@@ -14,7 +14,7 @@ class PlayerAvatar;
 class PlayerInput;
 
 class PlayerWalker : public SceneScript {
-public:
+ public:
   // --- lifecycle -------------------------------------------------------------
   void Start() override;
   void Update() override;
@@ -30,21 +30,21 @@ public:
   float walkSpeed = 4;
   float runSpeed = 7;
   float crouchSpeed = 2;
-  float jumpSpeed = 6;     // upward m/s at take-off
-  float gravity = -20;     // m/s^2
+  float jumpSpeed = 6;  // upward m/s at take-off
+  float gravity = -20;  // m/s^2
   float crouchHeight = 1.2f;
   // Scales the horizontal speed: 1 is normal; an empty fuel tank sets it low.
   float moveSpeedMult = 1;
 
   // --- state other components read and set -------------------------------------------
   bool grounded = false;
-  bool sprintActive = false;   // the run input is held
-  bool canRun = false;         // running for real: grounded, moving forward, standing
-  bool hideWeapon = false;     // the hands are busy (ladder, door): no weapon switch
-  bool holdingObject = false;  // carrying a physics object: no weapon input
+  bool sprintActive = false;     // the run input is held
+  bool canRun = false;           // running for real: grounded, moving forward, standing
+  bool hideWeapon = false;       // the hands are busy (ladder, door): no weapon switch
+  bool holdingObject = false;    // carrying a physics object: no weapon input
   float inputX = 0, inputY = 0;  // this frame's sideways and forward input
 
-private:
+ private:
   bool ReadIntent();
   void MoveBody(float dt);
   Vector3 DesiredHorizontal() const;
@@ -57,9 +57,9 @@ private:
   Ref<CharacterController> _controller;
   Ref<PlayerInput> _input;
   Ref<PlayerAvatar> _avatar;
-  Ref<Transform> _platform;     // what the feet stood on after the last move
-  Vector3 _platformAnchor;      // the feet's position in that object's space
-  Vector3 _platformPoint;       // the same point in the world, when it was taken
+  Ref<Transform> _platform;  // what the feet stood on after the last move
+  Vector3 _platformAnchor;   // the feet's position in that object's space
+  Vector3 _platformPoint;    // the same point in the world, when it was taken
   Vector3 _velocity;
   float _verticalSpeed = 0;
   float _standHeight = 2;

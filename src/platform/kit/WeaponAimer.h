@@ -8,7 +8,7 @@
 namespace hush {
 
 class WeaponAimer : public SceneScript {
-public:
+ public:
   // --- lifecycle -------------------------------------------------------------
   void Awake() override;
   void LateUpdate() override;
@@ -25,10 +25,10 @@ public:
   Ref<GameObject> gunObj;
   Ref<Transform> gun;
   bool reloading = false;
-  float switchMove = 0;     // metres below the rest position
-  Vector3 aimAngleTarget;   // local Euler degrees of the pivot
+  float switchMove = 0;    // metres below the rest position
+  Vector3 aimAngleTarget;  // local Euler degrees of the pivot
 
-private:
+ private:
   Vector3 _restPosition;
   Vector3 _aimAngle;
   float _switchMove = 0;

@@ -1,8 +1,8 @@
 #include "platform/kit/WeaponEffects.h"
 
 #include "platform/engine/Engine.h"
-#include "platform/scene/Prefab.h"
 #include "platform/engine/Registry.h"
+#include "platform/scene/Prefab.h"
 
 namespace hush {
 

@@ -39,8 +39,8 @@ void WeaponPickupItem::HandOver(WeaponInventory& inventory) {
   if (!entry) return;
   DropToMakeRoom(inventory, *entry);
   entry->haveWeapon = true;
-  if (ammoAmount > 0) entry->ammo = entry->maxAmmo > 0 ? std::min(entry->ammo + ammoAmount, entry->maxAmmo)
-                                                       : entry->ammo + ammoAmount;
+  if (ammoAmount > 0)
+    entry->ammo = entry->maxAmmo > 0 ? std::min(entry->ammo + ammoAmount, entry->maxAmmo) : entry->ammo + ammoAmount;
   inventory.SelectNumber(weaponNumber);
   inventory.UpdateTotalWeapons();
 }
@@ -57,8 +57,7 @@ void WeaponPickupItem::DropToMakeRoom(WeaponInventory& inventory, const KitWeapo
   if (inventory.TotalWeapons() < inventory.MaxWeapons()) return;
   const int current = inventory.CurrentWeapon();
   KitWeapon* inHand = FindEntry(inventory, current);
-  if (current != 0 && inHand && inHand->droppable && !inHand->doNotDrop)
-    inventory.DropNumber(current);
+  if (current != 0 && inHand && inHand->droppable && !inHand->doNotDrop) inventory.DropNumber(current);
 }
 
 HUSH_REGISTER(WeaponPickupItem) {

@@ -18,7 +18,7 @@ class KitWeapon;
 class WeaponInventory;
 
 class WeaponPickupItem : public SceneScript {
-public:
+ public:
   // --- lifecycle -------------------------------------------------------------
   void OnTriggerEnter(Collider& other) override;
 
@@ -38,7 +38,7 @@ public:
   std::shared_ptr<AudioClip> pickUpSound;
   CallList onPicked;
 
-private:
+ private:
   void HandOver(WeaponInventory& inventory);
   static KitWeapon* FindEntry(WeaponInventory& inventory, int number);
   void DropToMakeRoom(WeaponInventory& inventory, const KitWeapon& entry);

@@ -38,8 +38,7 @@ constexpr float kElasticInOutPeriod = 0.45f;
 constexpr float kBack = 1.70158f;
 
 // Both halves of an in-out kind from its "in" shape.
-template <class In>
-float InOut(float t, In in) {
+template <class In> float InOut(float t, In in) {
   return t < 0.5f ? 0.5f * in(2.0f * t) : 1.0f - 0.5f * in(2.0f - 2.0f * t);
 }
 

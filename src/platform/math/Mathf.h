@@ -24,28 +24,16 @@ inline constexpr float NegativeInfinity = -std::numeric_limits<float>::infinity(
 // The integer forms are templates so that mixed calls such as Max(0, speed)
 // pick the float form instead of being ambiguous.
 constexpr float Abs(float v) { return v < 0 ? -v : v; }
-template <std::integral T>
-constexpr T Abs(T v) {
-  return v < 0 ? -v : v;
-}
+template <std::integral T> constexpr T Abs(T v) { return v < 0 ? -v : v; }
 constexpr float Min(float a, float b) { return a < b ? a : b; }
 constexpr float Max(float a, float b) { return a > b ? a : b; }
-template <std::integral T>
-constexpr T Min(T a, T b) {
-  return a < b ? a : b;
-}
-template <std::integral T>
-constexpr T Max(T a, T b) {
-  return a > b ? a : b;
-}
+template <std::integral T> constexpr T Min(T a, T b) { return a < b ? a : b; }
+template <std::integral T> constexpr T Max(T a, T b) { return a > b ? a : b; }
 // 1 for zero and positive values, -1 for negative ones (never 0).
 constexpr float Sign(float v) { return v >= 0 ? 1.0f : -1.0f; }
 
 constexpr float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
-template <std::integral T>
-constexpr T Clamp(T v, T lo, T hi) {
-  return v < lo ? lo : (v > hi ? hi : v);
-}
+template <std::integral T> constexpr T Clamp(T v, T lo, T hi) { return v < lo ? lo : (v > hi ? hi : v); }
 constexpr float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
 
 inline float Sqrt(float v) { return std::sqrt(v); }

@@ -21,8 +21,7 @@ Vector3 FromFloats(const float* f) { return {f[0], f[1], f[2]}; }
 
 // Recast's objects each have their own pair of allocate and free functions;
 // this owns one of them for the length of a build.
-template <class T, T* (*ALLOCATE)(), void (*FREE)(T*)>
-struct Owned {
+template <class T, T* (*ALLOCATE)(), void (*FREE)(T*)> struct Owned {
   T* p = ALLOCATE();
   Owned() = default;
   Owned(const Owned&) = delete;

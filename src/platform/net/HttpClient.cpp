@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <system_error>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 namespace hush {

@@ -11,7 +11,7 @@
 namespace hush {
 
 class HttpClient {
-public:
+ public:
   // Bodies beyond this are cut off and the request fails: a probe wants a few bytes.
   static constexpr std::size_t MAX_BODY_BYTES = 8u << 20;
   static constexpr float DEFAULT_TIMEOUT = 10.0f;

@@ -9,7 +9,7 @@
 namespace hush {
 
 class HttpRequest : public AsyncOperation {
-public:
+ public:
   explicit HttpRequest(std::string url) : _url(std::move(url)) {}
 
   const std::string& url() const { return _url; }
@@ -24,7 +24,7 @@ public:
   // Publishes the results, once: the worker calls it (and a test's fake may).
   void Finish(long status, std::string body, std::string error);
 
-private:
+ private:
   const std::string _url;
   long _status = 0;
   std::string _body;

@@ -1,8 +1,8 @@
 #include "platform/physics/BodyRecord.h"
 
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <algorithm>
 #include <cmath>
-#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 
 #include "platform/engine/GameObject.h"
 #include "platform/physics/BulletConvert.h"
@@ -110,8 +110,10 @@ void BodyRecord::Rebuild() {
     shapes.push_back(std::move(part));
   }
   RemoveFromWorld();
-  if (parts.empty()) shape = std::make_unique<btEmptyShape>();
-  else shape = std::move(compound);
+  if (parts.empty())
+    shape = std::make_unique<btEmptyShape>();
+  else
+    shape = std::move(compound);
   body->setCollisionShape(shape.get());
   partShapes = std::move(shapes);
   Apply(BodySettings::Of(*rigidbody));

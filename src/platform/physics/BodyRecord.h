@@ -3,10 +3,10 @@
 // body, the compound shape made from its colliders and the settings last
 // applied — and how it follows the component: rebuilt when its parts change,
 // placed when its Transform moves, written back after a step.
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+#include <btBulletDynamicsCommon.h>
 #include <memory>
 #include <vector>
-#include <btBulletDynamicsCommon.h>
-#include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
 #include "platform/math/Vector3.h"
 #include "platform/physics/ChainKey.h"
@@ -54,14 +54,14 @@ struct BodyRecord {
   bool rebuild = true;  // the parts list changed
   bool look = true;     // a transform at or below the body changed: look at poses
 
-private:
+ private:
   void Rebuild();
   void Apply(const BodySettings& s);
   void Place();
   void AddToWorld();
 
   ChainKey _chain;
-  uint64_t _partPoses = 0;  // where the parts sit on the body
+  uint64_t _partPoses = 0;                            // where the parts sit on the body
   btTransform _written = btTransform::getIdentity();  // the pose last written to the Transform
   // What the trigger pass last saw.
   bool _changed = true;

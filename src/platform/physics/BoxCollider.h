@@ -5,7 +5,7 @@
 namespace hush {
 
 class BoxCollider final : public Collider {
-public:
+ public:
   ColliderGeometry LocalGeometry() const override;
 
   // --- scene-set fields ------------------------------------------------------

@@ -27,8 +27,10 @@ std::unique_ptr<btConvexShape> MakeCapsule(float radius, float halfSegment) {
 
 std::unique_ptr<btConvexShape> MakeShape(const ColliderGeometry& g) {
   switch (g.kind) {
-    case ColliderGeometry::Kind::Box: return MakeBox(g.halfExtents);
-    case ColliderGeometry::Kind::Sphere: return std::make_unique<btSphereShape>(std::max(g.radius, MIN_EXTENT));
+    case ColliderGeometry::Kind::Box:
+      return MakeBox(g.halfExtents);
+    case ColliderGeometry::Kind::Sphere:
+      return std::make_unique<btSphereShape>(std::max(g.radius, MIN_EXTENT));
     case ColliderGeometry::Kind::Capsule: {
       const float r = std::max(g.radius, MIN_EXTENT);
       if (g.halfSegment <= 0) return std::make_unique<btSphereShape>(r);

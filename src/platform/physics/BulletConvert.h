@@ -2,8 +2,8 @@
 // Internal to src/platform/physics: conversions between our math types and
 // Bullet's, and Bullet shapes made from collider geometry. Both use the same
 // numbers for the same rotation, so the conversions are plain copies.
-#include <memory>
 #include <btBulletCollisionCommon.h>
+#include <memory>
 
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"

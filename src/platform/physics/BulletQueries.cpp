@@ -1,7 +1,7 @@
 #include "platform/physics/BulletQueries.h"
 
-#include <algorithm>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <algorithm>
 
 #include "platform/engine/GameObject.h"
 #include "platform/physics/BulletConvert.h"
@@ -17,15 +17,14 @@ constexpr float GRAZING = 1e-3f;
 
 // The quick test on a whole Bullet object before its shapes are looked at.
 bool MayHit(const QueryFilter& filter, const btCollisionObject* object) {
-  if (const ColliderRecord* c = BulletWorld::ColliderAt(object, nullptr))
-    return BulletQueries::Accepts(filter, *c);
+  if (const ColliderRecord* c = BulletWorld::ColliderAt(object, nullptr)) return BulletQueries::Accepts(filter, *c);
   if (const BodyRecord* b = BulletWorld::BodyOf(object)) return !(filter.solidOnly && !b->settings.kinematic);
   return false;
 }
 
 // Keeps the nearest hit, or every hit when given a list.
 class RayCollector final : public btCollisionWorld::RayResultCallback {
-public:
+ public:
   RayCollector(const QueryFilter& filter, Vector3 from, Vector3 to, std::vector<RaycastHit>* all = nullptr)
       : _filter(filter), _from(from), _to(to), _all(all) {
     m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
@@ -56,14 +55,14 @@ public:
   RaycastHit best;
   bool found = false;
 
-private:
+ private:
   const QueryFilter& _filter;
   Vector3 _from, _to;
   std::vector<RaycastHit>* _all;
 };
 
 class SweepCollector final : public btCollisionWorld::ConvexResultCallback {
-public:
+ public:
   SweepCollector(const QueryFilter& filter, Vector3 from, Vector3 to) : _filter(filter), _from(from), _to(to) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     return MayHit(_filter, static_cast<const btCollisionObject*>(proxy->m_clientObject));
@@ -78,8 +77,8 @@ public:
                             : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
     const Vector3 normal = FromBt(n).Normalized();
     if (Vector3::Dot(normal, (_to - _from).Normalized()) > -GRAZING) return m_closestHitFraction;
-    hit = BulletQueries::MakeHit(*c, FromBt(r.m_hitPointLocal), normal,
-                                 r.m_hitFraction * Vector3::Distance(_from, _to));
+    hit =
+        BulletQueries::MakeHit(*c, FromBt(r.m_hitPointLocal), normal, r.m_hitFraction * Vector3::Distance(_from, _to));
     found = true;
     m_closestHitFraction = r.m_hitFraction;
     return r.m_hitFraction;
@@ -87,13 +86,13 @@ public:
   RaycastHit hit;
   bool found = false;
 
-private:
+ private:
   const QueryFilter& _filter;
   Vector3 _from, _to;
 };
 
 class ContactCollector final : public btCollisionWorld::ContactResultCallback {
-public:
+ public:
   ContactCollector(const QueryFilter& filter, const btCollisionObject& probe, float tolerance,
                    std::vector<OverlapContact>& out)
       : contacts(out), _filter(filter), _probe(probe), _tolerance(tolerance) {}
@@ -111,13 +110,15 @@ public:
     if (!c || depth <= _tolerance || !BulletQueries::Accepts(_filter, *c)) return 0;
     const Vector3 normal = FromBt(probeIsA ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB);
     auto found = std::find_if(contacts.begin(), contacts.end(), [c](const auto& o) { return o.record == c; });
-    if (found == contacts.end()) contacts.push_back({c, normal, depth});
-    else if (depth > found->depth) *found = {c, normal, depth};
+    if (found == contacts.end())
+      contacts.push_back({c, normal, depth});
+    else if (depth > found->depth)
+      *found = {c, normal, depth};
     return 0;
   }
   std::vector<OverlapContact>& contacts;
 
-private:
+ private:
   const QueryFilter& _filter;
   const btCollisionObject& _probe;
   float _tolerance;
@@ -127,7 +128,7 @@ private:
 // sleeping crate, a zone, which never wakes): a zone would lose a crate the
 // moment it fell asleep inside. The probe counts as awake for its own question.
 class AwakeWhileAsking {
-public:
+ public:
   explicit AwakeWhileAsking(btCollisionObject& probe) : _probe(probe), _state(probe.getActivationState()) {
     _probe.forceActivationState(ACTIVE_TAG);
   }
@@ -135,7 +136,7 @@ public:
   AwakeWhileAsking(const AwakeWhileAsking&) = delete;
   AwakeWhileAsking& operator=(const AwakeWhileAsking&) = delete;
 
-private:
+ private:
   btCollisionObject& _probe;
   int _state;
 };

@@ -1,8 +1,8 @@
 #pragma once
 // Internal to src/platform/physics: rays, shape casts and overlap tests over
 // the Bullet world, with the one set of rules for what a query may hit.
-#include <vector>
 #include <btBulletCollisionCommon.h>
+#include <vector>
 
 #include "platform/math/Quaternion.h"
 #include "platform/physics/LayerCollisionMatrix.h"
@@ -16,7 +16,7 @@ struct ColliderRecord;
 struct QueryFilter {
   int layerMask = ~0;
   QueryTriggers triggers = QueryTriggers::Ignore;
-  bool solidOnly = false;  // fixed and kinematic geometry only: what a character walks against
+  bool solidOnly = false;                        // fixed and kinematic geometry only: what a character walks against
   const LayerCollisionMatrix* layers = nullptr;  // when set, `layer` must collide with what is hit
   int layer = 0;
   const Transform* ignoreUnder = nullptr;  // an object (and its children) the query looks through
@@ -31,7 +31,7 @@ struct OverlapContact {
 };
 
 class BulletQueries {
-public:
+ public:
   explicit BulletQueries(BulletWorld& world) : _world(world) {}
 
   bool Ray(Vector3 from, Vector3 to, const QueryFilter& filter, RaycastHit& hit) const;
@@ -56,7 +56,7 @@ public:
   static bool Accepts(const QueryFilter& filter, const ColliderRecord& collider);
   static RaycastHit MakeHit(const ColliderRecord& collider, Vector3 point, Vector3 normal, float distance);
 
-private:
+ private:
   BulletWorld& _world;
 };
 

@@ -25,16 +25,17 @@ int LayerOf(const btCollisionObject* o) {
 }
 
 class LayerFilter final : public btOverlapFilterCallback {
-public:
+ public:
   explicit LayerFilter(const LayerCollisionMatrix& layers) : _layers(layers) {}
   bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
-    if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) || !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
+    if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) ||
+        !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
       return false;
     return _layers.Collides(LayerOf(static_cast<const btCollisionObject*>(a->m_clientObject)),
                             LayerOf(static_cast<const btCollisionObject*>(b->m_clientObject)));
   }
 
-private:
+ private:
   const LayerCollisionMatrix& _layers;
 };
 
@@ -49,7 +50,7 @@ void RouteBulletAllocations() {
 }
 
 class WakeCallback final : public btBroadphaseAabbCallback {
-public:
+ public:
   bool process(const btBroadphaseProxy* proxy) override {
     auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
     if (object->getUserIndex() == BODY_OBJECT && !object->isStaticOrKinematicObject()) object->activate(true);
@@ -110,8 +111,7 @@ ColliderRecord* BulletWorld::ColliderAt(const btCollisionObject* object, int chi
 }
 
 BodyRecord* BulletWorld::BodyOf(const btCollisionObject* object) {
-  return object && object->getUserIndex() == BODY_OBJECT ? static_cast<BodyRecord*>(object->getUserPointer())
-                                                         : nullptr;
+  return object && object->getUserIndex() == BODY_OBJECT ? static_cast<BodyRecord*>(object->getUserPointer()) : nullptr;
 }
 
 // --- 2. membership -----------------------------------------------------------------
@@ -239,7 +239,8 @@ void BulletWorld::Sync(Vector3 gravity, float dt, bool full) {
   if (_structureDirty) ResolveParts();
   // In registration order, as a look at every collider would go: Bullet's
   // broadphase then sees the same moves in the same order.
-  std::sort(_look.begin(), _look.end(), [](const ColliderRecord* a, const ColliderRecord* b) { return a->seq < b->seq; });
+  std::sort(_look.begin(), _look.end(),
+            [](const ColliderRecord* a, const ColliderRecord* b) { return a->seq < b->seq; });
   for (ColliderRecord* c : _look) {
     c->look = false;
     if (!c->part) SyncCollider(*c, full);
@@ -319,8 +320,7 @@ void BulletWorld::ResolveParts() {
     Rigidbody* rb = c->character ? nullptr : c->collider->attachedRigidbody();
     BodyRecord* body = rb ? rb->_record : nullptr;
     BodyRecord* part = body && !c->collider->isTrigger ? body : nullptr;
-    if ((body ? rb : nullptr) != c->attached || part != c->part || c->trigger != c->collider->isTrigger)
-      MarkMoved(*c);
+    if ((body ? rb : nullptr) != c->attached || part != c->part || c->trigger != c->collider->isTrigger) MarkMoved(*c);
     c->attached = body ? rb : nullptr;
     if (part) c->layer = c->collider->gameObject().layer();
     if (part != c->part) {

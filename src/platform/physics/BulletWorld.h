@@ -7,10 +7,10 @@
 // Bullet objects point back at their records (user pointer, user index
 // saying which kind), and every shape made for a collider points at that
 // collider's record, so whatever Bullet reports can be named as a Collider.
+#include <btBulletDynamicsCommon.h>
 #include <memory>
 #include <unordered_map>
 #include <vector>
-#include <btBulletDynamicsCommon.h>
 
 #include "platform/engine/Ref.h"
 #include "platform/physics/BodyRecord.h"
@@ -30,17 +30,17 @@ enum BulletObjectKind { COLLIDER_OBJECT = 1, BODY_OBJECT = 2 };
 struct ColliderRecord {
   Collider* collider = nullptr;
   const Transform* transform = nullptr;  // the collider's, fixed for its life
-  uint64_t seq = 0;               // registration order: keeps trigger calls in a stable order
-  bool character = false;         // a CharacterController: a kinematic capsule, never part of a body
-  BodyRecord* part = nullptr;     // the body whose compound shape holds this collider
-  Rigidbody* attached = nullptr;  // attachedRigidbody(), triggers included
+  uint64_t seq = 0;                      // registration order: keeps trigger calls in a stable order
+  bool character = false;                // a CharacterController: a kinematic capsule, never part of a body
+  BodyRecord* part = nullptr;            // the body whose compound shape holds this collider
+  Rigidbody* attached = nullptr;         // attachedRigidbody(), triggers included
   // Standalone colliders (fixed geometry, triggers, characters) have their own object.
   std::unique_ptr<btConvexShape> shape;
   std::unique_ptr<btCollisionObject> object;
   // What was last pushed to Bullet, to spot changes.
   uint64_t ancestry = 0;
   uint64_t pose = 0;
-  uint64_t seenPose = 0;  // this sync's look at the transform
+  uint64_t seenPose = 0;   // this sync's look at the transform
   ColliderGeometry local;  // the shape fields last built from
   Vector3 center{};
   ColliderGeometry built;
@@ -60,7 +60,7 @@ struct ColliderRecord {
 };
 
 class BulletWorld {
-public:
+ public:
   explicit BulletWorld(const LayerCollisionMatrix& layers);
   ~BulletWorld();
   BulletWorld(const BulletWorld&) = delete;
@@ -110,7 +110,7 @@ public:
   void Refilter(btCollisionObject& object);
   void MarkMoved(ColliderRecord& c);
 
-private:
+ private:
   void TakeJournal();
   void Look(ColliderRecord& c);
   void SpotStructureChanges(bool full);
@@ -139,7 +139,7 @@ private:
     BodyRecord* body = nullptr;
   };
   std::unordered_map<const Transform*, Links> _links;
-  std::vector<ColliderRecord*> _look;  // this sync's colliders to look at
+  std::vector<ColliderRecord*> _look;   // this sync's colliders to look at
   std::vector<const Transform*> _walk;  // reused for walking moved subtrees
   bool _exhaustive = false;
   uint64_t _nextSeq = 1;

@@ -6,7 +6,7 @@
 namespace hush {
 
 class CapsuleCollider final : public Collider {
-public:
+ public:
   ColliderGeometry LocalGeometry() const override;
 
   // --- scene-set fields ------------------------------------------------------

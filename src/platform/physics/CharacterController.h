@@ -26,7 +26,7 @@ constexpr bool Any(CollisionFlags f) { return f != CollisionFlags::None; }
 class CharacterMotor;
 
 class CharacterController final : public Collider {
-public:
+ public:
   CharacterController();
   ~CharacterController() override;
 
@@ -54,9 +54,9 @@ public:
   float slopeLimit = 45;    // degrees from level
   float skinWidth = 0.02f;  // the gap kept to surfaces so the next move starts free
 
-private:
+ private:
   std::unique_ptr<CharacterMotor> _motor;  // kept between moves: its capsule and scratch space
-  const void* _motorWorld = nullptr;        // the world the motor was made for
+  const void* _motorWorld = nullptr;       // the world the motor was made for
   CollisionFlags _flags = CollisionFlags::None;
   Vector3 _velocity{};
   Ref<Collider> _ground;

@@ -34,7 +34,7 @@ struct MotorResult {
 };
 
 class CharacterMotor {
-public:
+ public:
   explicit CharacterMotor(BulletWorld& world);
   ~CharacterMotor();
 
@@ -42,7 +42,7 @@ public:
   void Configure(const QueryFilter& filter, const MotorSettings& settings);
   MotorResult Move(Vector3 centre, Vector3 motion, bool wasGrounded);
 
-private:
+ private:
   struct Cast {
     float travel = 0;  // how far the capsule may go, keeping its skin
     bool hit = false;
@@ -65,7 +65,7 @@ private:
   MotorSettings _settings;
   bool _configured = false;
   std::unique_ptr<btConvexShape> _shape;
-  float _minGroundUp = 0;  // cos(slopeLimit): the least upward normal one can stand on
+  float _minGroundUp = 0;                 // cos(slopeLimit): the least upward normal one can stand on
   std::vector<OverlapContact> _contacts;  // reused by every push-out
 };
 

@@ -15,8 +15,12 @@ Vector3 Abs(Vector3 v) { return {Mathf::Abs(v.x), Mathf::Abs(v.y), Mathf::Abs(v.
 // across them.
 void ApplyScale(ColliderGeometry& g, Vector3 scale) {
   switch (g.kind) {
-    case ColliderGeometry::Kind::Box: g.halfExtents = Vector3::Scale(g.halfExtents, scale); break;
-    case ColliderGeometry::Kind::Sphere: g.radius *= Mathf::Max(scale.x, Mathf::Max(scale.y, scale.z)); break;
+    case ColliderGeometry::Kind::Box:
+      g.halfExtents = Vector3::Scale(g.halfExtents, scale);
+      break;
+    case ColliderGeometry::Kind::Sphere:
+      g.radius *= Mathf::Max(scale.x, Mathf::Max(scale.y, scale.z));
+      break;
     case ColliderGeometry::Kind::Capsule: {
       const int a = g.axis;
       const float along = scale[a];

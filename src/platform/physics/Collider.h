@@ -14,7 +14,7 @@ class Rigidbody;
 struct ColliderRecord;
 
 class Collider : public Component {
-public:
+ public:
   ~Collider() override;
 
   // --- lifecycle -------------------------------------------------------------
@@ -38,10 +38,10 @@ public:
   bool isTrigger = false;
   Vector3 center{};  // the shape's centre in the object's local space
 
-private:
+ private:
   friend class BulletWorld;
   friend class TriggerTracker;
-  PhysicsWorld* _world = nullptr;    // the world it joined in OnEnable
+  PhysicsWorld* _world = nullptr;     // the world it joined in OnEnable
   ColliderRecord* _record = nullptr;  // its Bullet side while it is in that world
 };
 

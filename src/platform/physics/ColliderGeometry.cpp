@@ -21,9 +21,12 @@ Vector3 ClosestOnSegment(Vector3 a, Vector3 b, Vector3 p) {
 bool ColliderGeometry::SameShape(const ColliderGeometry& o) const {
   if (kind != o.kind) return false;
   switch (kind) {
-    case Kind::Box: return halfExtents == o.halfExtents;
-    case Kind::Sphere: return radius == o.radius;
-    case Kind::Capsule: return radius == o.radius && halfSegment == o.halfSegment && axis == o.axis;
+    case Kind::Box:
+      return halfExtents == o.halfExtents;
+    case Kind::Sphere:
+      return radius == o.radius;
+    case Kind::Capsule:
+      return radius == o.radius && halfSegment == o.halfSegment && axis == o.axis;
   }
   return false;
 }
@@ -43,7 +46,8 @@ Bounds ColliderGeometry::WorldBounds() const {
                       Mathf::Abs(ax.z) + Mathf::Abs(ay.z) + Mathf::Abs(az.z)};
       return {position, e};
     }
-    case Kind::Sphere: return {position, {radius, radius, radius}};
+    case Kind::Sphere:
+      return {position, {radius, radius, radius}};
     case Kind::Capsule: {
       const Vector3 r{radius, radius, radius};
       return Bounds::FromMinMax(Vector3::Min(CapStart(), CapEnd()) - r, Vector3::Max(CapStart(), CapEnd()) + r);
@@ -82,8 +86,10 @@ bool ColliderGeometry::Contains(Vector3 p) const {
       return Mathf::Abs(local.x) <= halfExtents.x + SLACK && Mathf::Abs(local.y) <= halfExtents.y + SLACK &&
              Mathf::Abs(local.z) <= halfExtents.z + SLACK;
     }
-    case Kind::Sphere: return (p - position).SqrMagnitude() <= radius * radius;
-    case Kind::Capsule: return (p - ClosestOnSegment(CapStart(), CapEnd(), p)).SqrMagnitude() <= radius * radius;
+    case Kind::Sphere:
+      return (p - position).SqrMagnitude() <= radius * radius;
+    case Kind::Capsule:
+      return (p - ClosestOnSegment(CapStart(), CapEnd(), p)).SqrMagnitude() <= radius * radius;
   }
   return false;
 }

@@ -12,12 +12,12 @@ struct ColliderGeometry {
   enum class Kind { Box, Sphere, Capsule };
 
   Kind kind = Kind::Box;
-  Vector3 position{};                        // the shape's centre
+  Vector3 position{};  // the shape's centre
   Quaternion rotation = Quaternion::Identity();
-  Vector3 halfExtents{0.5f, 0.5f, 0.5f};     // box
-  float radius = 0.5f;                       // sphere, capsule
-  float halfSegment = 0;                     // capsule: half the distance between its cap centres
-  int axis = 1;                              // capsule: 0 = X, 1 = Y, 2 = Z of `rotation`
+  Vector3 halfExtents{0.5f, 0.5f, 0.5f};  // box
+  float radius = 0.5f;                    // sphere, capsule
+  float halfSegment = 0;                  // capsule: half the distance between its cap centres
+  int axis = 1;                           // capsule: 0 = X, 1 = Y, 2 = Z of `rotation`
 
   // Same shape and size (pose aside): the physics shape can be kept.
   bool SameShape(const ColliderGeometry& o) const;

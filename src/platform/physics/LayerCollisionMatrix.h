@@ -7,7 +7,7 @@
 namespace hush {
 
 class LayerCollisionMatrix {
-public:
+ public:
   static constexpr int LAYERS = 32;
 
   LayerCollisionMatrix() { _rows.fill(~0u); }
@@ -20,11 +20,13 @@ public:
   // Layers outside 0..31 collide with everything: a bad layer should not make an object a ghost.
   bool Collides(int a, int b) const { return !Valid(a) || !Valid(b) || (_rows[a] >> b & 1u) != 0; }
 
-private:
+ private:
   static bool Valid(int layer) { return layer >= 0 && layer < LAYERS; }
   void Set(int row, int column, bool on) {
-    if (on) _rows[row] |= 1u << column;
-    else _rows[row] &= ~(1u << column);
+    if (on)
+      _rows[row] |= 1u << column;
+    else
+      _rows[row] &= ~(1u << column);
   }
   std::array<uint32_t, LAYERS> _rows{};
 };

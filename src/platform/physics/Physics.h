@@ -14,7 +14,7 @@ namespace hush {
 class Collider;
 
 class Physics {
-public:
+ public:
   static constexpr int ALL_LAYERS = ~0;
 
   // --- rays --------------------------------------------------------------------
@@ -24,8 +24,7 @@ public:
                       int layerMask = ALL_LAYERS, QueryTriggers triggers = QueryTriggers::Ignore);
   // Every hit along the ray, nearest first.
   static std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance = Mathf::Infinity,
-                                            int layerMask = ALL_LAYERS,
-                                            QueryTriggers triggers = QueryTriggers::Ignore);
+                                            int layerMask = ALL_LAYERS, QueryTriggers triggers = QueryTriggers::Ignore);
   // The same into the caller's list, which keeps its memory: a ray cast every
   // frame then allocates nothing. Returns the number of hits.
   static int RaycastAll(Vector3 origin, Vector3 direction, std::vector<RaycastHit>& hits,

@@ -17,8 +17,7 @@ constexpr float FAR = 1e5f;
 
 float Reach(float maxDistance) { return Mathf::Clamp(maxDistance, 0.0f, FAR); }
 
-template <class F>
-void Profiled(FramePhase phase, F&& run) {
+template <class F> void Profiled(FramePhase phase, F&& run) {
   ProfileScope scope(phase);
   run();
 }
@@ -30,8 +29,7 @@ Quaternion AlongLine(Vector3 axis) {
 }
 
 // A query's shape lives on the stack for the one call.
-template <class F>
-auto WithRoundShape(float radius, float halfSegment, F&& use) {
+template <class F> auto WithRoundShape(float radius, float halfSegment, F&& use) {
   if (halfSegment <= 0) {
     btSphereShape sphere(radius);
     return use(static_cast<const btConvexShape&>(sphere));
@@ -132,8 +130,7 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, f
   const Vector3 dir = direction.Normalized();
   if (dir == Vector3::zero()) return false;
   SyncTransforms();
-  return BulletQueries(*_bullet).Ray(origin, origin + dir * Reach(maxDistance), PublicFilter(layerMask, triggers),
-                                     hit);
+  return BulletQueries(*_bullet).Ray(origin, origin + dir * Reach(maxDistance), PublicFilter(layerMask, triggers), hit);
 }
 
 void PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,

@@ -20,7 +20,7 @@ class Rigidbody;
 class TriggerTracker;
 
 class PhysicsWorld final : public EngineSystem {
-public:
+ public:
   PhysicsWorld();
   ~PhysicsWorld() override;
 
@@ -52,8 +52,8 @@ public:
                   std::vector<RaycastHit>& hits);
   bool SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit, float maxDistance, int layerMask,
                   QueryTriggers triggers);
-  bool CapsuleCast(Vector3 point1, Vector3 point2, float radius, Vector3 direction, RaycastHit& hit,
-                   float maxDistance, int layerMask, QueryTriggers triggers);
+  bool CapsuleCast(Vector3 point1, Vector3 point2, float radius, Vector3 direction, RaycastHit& hit, float maxDistance,
+                   int layerMask, QueryTriggers triggers);
   std::vector<Collider*> OverlapSphere(Vector3 center, float radius, int layerMask, QueryTriggers triggers);
   bool CheckCapsule(Vector3 start, Vector3 end, float radius, int layerMask, QueryTriggers triggers);
   // Brings Bullet up to date with transforms moved since the last look. Queries
@@ -71,7 +71,7 @@ public:
   // The Bullet side, for the physics folder's own sources.
   BulletWorld& bullet() { return *_bullet; }
 
-private:
+ private:
   LayerCollisionMatrix _layers;
   std::unique_ptr<BulletWorld> _bullet;
   std::unique_ptr<TriggerTracker> _triggers;

@@ -14,8 +14,8 @@ enum class QueryTriggers { Ignore, Collide };
 
 struct RaycastHit {
   Vector3 point{};
-  Vector3 normal{};      // of the surface that was hit, unit length
-  float distance = 0;    // along the cast from its origin
+  Vector3 normal{};    // of the surface that was hit, unit length
+  float distance = 0;  // along the cast from its origin
   Collider* collider = nullptr;
   Rigidbody* rigidbody = nullptr;  // the body the collider belongs to, if any
   // The rigid body's transform when there is one, else the collider's: the

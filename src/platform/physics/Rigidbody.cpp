@@ -58,10 +58,18 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
   btRigidBody& body = *record->body;
   const float m = 1.0f / body.getInvMass();
   switch (mode) {
-    case ForceMode::Force: body.applyCentralForce(ToBt(force)); break;
-    case ForceMode::Acceleration: body.applyCentralForce(ToBt(force * m)); break;
-    case ForceMode::Impulse: body.applyCentralImpulse(ToBt(force)); break;
-    case ForceMode::VelocityChange: body.applyCentralImpulse(ToBt(force * m)); break;
+    case ForceMode::Force:
+      body.applyCentralForce(ToBt(force));
+      break;
+    case ForceMode::Acceleration:
+      body.applyCentralForce(ToBt(force * m));
+      break;
+    case ForceMode::Impulse:
+      body.applyCentralImpulse(ToBt(force));
+      break;
+    case ForceMode::VelocityChange:
+      body.applyCentralImpulse(ToBt(force * m));
+      break;
   }
   Wake();
 }
@@ -74,10 +82,18 @@ void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
   const btVector3 t = ToBt(torque);
   const btVector3 scaled = body.getInvInertiaTensorWorld().inverse() * t;
   switch (mode) {
-    case ForceMode::Force: body.applyTorque(t); break;
-    case ForceMode::Acceleration: body.applyTorque(scaled); break;
-    case ForceMode::Impulse: body.applyTorqueImpulse(t); break;
-    case ForceMode::VelocityChange: body.setAngularVelocity(body.getAngularVelocity() + t * body.getAngularFactor()); break;
+    case ForceMode::Force:
+      body.applyTorque(t);
+      break;
+    case ForceMode::Acceleration:
+      body.applyTorque(scaled);
+      break;
+    case ForceMode::Impulse:
+      body.applyTorqueImpulse(t);
+      break;
+    case ForceMode::VelocityChange:
+      body.setAngularVelocity(body.getAngularVelocity() + t * body.getAngularFactor());
+      break;
   }
   Wake();
 }
@@ -90,13 +106,14 @@ void Rigidbody::AddForceAtPosition(Vector3 force, Vector3 position, ForceMode mo
   const float m = 1.0f / body.getInvMass();
   const bool massFree = mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange;
   const btVector3 f = ToBt(massFree ? force * m : force);
-  if (mode == ForceMode::Force || mode == ForceMode::Acceleration) body.applyForce(f, arm);
-  else body.applyImpulse(f, arm);
+  if (mode == ForceMode::Force || mode == ForceMode::Acceleration)
+    body.applyForce(f, arm);
+  else
+    body.applyImpulse(f, arm);
   Wake();
 }
 
-void Rigidbody::AddExplosionForce(float force, Vector3 position, float radius, float upwardsModifier,
-                                  ForceMode mode) {
+void Rigidbody::AddExplosionForce(float force, Vector3 position, float radius, float upwardsModifier, ForceMode mode) {
   if (!_record) return;
   const Vector3 centre = this->position();
   const Vector3 blast = position - Vector3::up() * upwardsModifier;

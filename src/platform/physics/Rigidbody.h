@@ -23,7 +23,7 @@ enum class ForceMode {
 };
 
 class Rigidbody final : public Component {
-public:
+ public:
   ~Rigidbody() override;
 
   // --- lifecycle -------------------------------------------------------------
@@ -63,7 +63,7 @@ public:
   bool isKinematic = false;
   bool freezeRotation = false;
 
-private:
+ private:
   friend class BulletWorld;
   friend struct BodyRecord;
   // The Bullet body with this component's current mass and settings, or null.

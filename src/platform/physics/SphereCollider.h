@@ -5,7 +5,7 @@
 namespace hush {
 
 class SphereCollider final : public Collider {
-public:
+ public:
   ColliderGeometry LocalGeometry() const override;
 
   // --- scene-set fields ------------------------------------------------------

@@ -13,7 +13,7 @@
 namespace hush {
 
 class Camera : public Component {
-public:
+ public:
   // The first live camera on an object tagged "MainCamera", else the first
   // live camera (both in scene order); null when none is live.
   static Camera* main();

@@ -10,7 +10,7 @@ namespace hush {
 enum class LightType { Directional = 0, Point = 1, Spot = 2 };
 
 class Light : public Component {
-public:
+ public:
   // --- lifecycle -------------------------------------------------------------
   void OnEnable() override;
   void OnDisable() override;

@@ -15,7 +15,7 @@
 namespace hush {
 
 class MeshRenderer : public Component {
-public:
+ public:
   // --- lifecycle -------------------------------------------------------------
   void OnEnable() override;
   void OnDisable() override;

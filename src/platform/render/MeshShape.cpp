@@ -29,8 +29,7 @@ bool FieldCodec<MeshShape>::Read(const json& j, MeshShape& out, FieldReader& r) 
   }
   if (!j.is_number_integer()) return r.Fail("expected a mesh shape (a name such as \"box\", or 0..5)");
   const int value = IntegerFits<int>(j) ? j.get<int>() : -1;
-  if (value < 0 || value >= MESH_SHAPE_COUNT)
-    return r.Fail("mesh shape " + j.dump() + " is out of range 0..5");
+  if (value < 0 || value >= MESH_SHAPE_COUNT) return r.Fail("mesh shape " + j.dump() + " is out of range 0..5");
   out = static_cast<MeshShape>(value);
   return true;
 }

@@ -19,8 +19,7 @@ const char* MeshShapeName(MeshShape shape);
 // The shape a lower-case name stands for, or nothing for an unknown name.
 std::optional<MeshShape> MeshShapeFromName(const std::string& name);
 
-template <>
-struct FieldCodec<MeshShape> {
+template <> struct FieldCodec<MeshShape> {
   static bool Read(const json& j, MeshShape& out, FieldReader& r);
   static json Write(MeshShape shape) { return static_cast<int>(shape); }
 };

@@ -13,7 +13,7 @@
 namespace hush {
 
 class ParticleSystem : public Component {
-public:
+ public:
   struct Particle {
     Vector3 position;
     Vector3 velocity;
@@ -63,7 +63,7 @@ public:
   float gravityModifier = 0;
   int maxParticles = 1000;
 
-private:
+ private:
   enum class State { Stopped, Playing, Paused };
   void Age(float dt);
   void EmitOver(float dt);

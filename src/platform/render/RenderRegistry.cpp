@@ -5,8 +5,7 @@
 namespace hush {
 
 namespace {
-template <class T>
-const std::vector<T*>& Empty() {
+template <class T> const std::vector<T*>& Empty() {
   static const std::vector<T*> none;
   return none;
 }

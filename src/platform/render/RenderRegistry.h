@@ -12,7 +12,7 @@ class Light;
 class ParticleSystem;
 
 class RenderRegistry {
-public:
+ public:
   static const std::vector<MeshRenderer*>& renderers();
   static const std::vector<Camera*>& cameras();
   static const std::vector<Light*>& lights();

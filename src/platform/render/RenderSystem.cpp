@@ -64,10 +64,14 @@ void RenderSystem::SortIfStale() const {
       for (const auto& object : scene->objects())
         for (const auto& c : object->components()) {
           if (!_live.contains(c.get())) continue;
-          if (auto* r = dynamic_cast<MeshRenderer*>(c.get())) _ordered.renderers.push_back(r);
-          else if (auto* cam = dynamic_cast<Camera*>(c.get())) _ordered.cameras.push_back(cam);
-          else if (auto* l = dynamic_cast<Light*>(c.get())) _ordered.lights.push_back(l);
-          else if (auto* p = dynamic_cast<ParticleSystem*>(c.get())) _ordered.particles.push_back(p);
+          if (auto* r = dynamic_cast<MeshRenderer*>(c.get()))
+            _ordered.renderers.push_back(r);
+          else if (auto* cam = dynamic_cast<Camera*>(c.get()))
+            _ordered.cameras.push_back(cam);
+          else if (auto* l = dynamic_cast<Light*>(c.get()))
+            _ordered.lights.push_back(l);
+          else if (auto* p = dynamic_cast<ParticleSystem*>(c.get()))
+            _ordered.particles.push_back(p);
         }
   _dirty = false;
   _sortedObjectOrder = order;

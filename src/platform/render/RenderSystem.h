@@ -22,7 +22,7 @@ class Light;
 class ParticleSystem;
 
 class RenderSystem final : public EngineSystem {
-public:
+ public:
   // The current engine's system (made on first use), or null when there is none yet.
   static RenderSystem& Current();
   static RenderSystem* Find();
@@ -40,7 +40,7 @@ public:
   const std::vector<Light*>& lights() const;
   const std::vector<ParticleSystem*>& particleSystems() const;
 
-private:
+ private:
   void SortIfStale() const;
 
   std::unordered_set<const Component*> _live;

@@ -9,7 +9,7 @@
 namespace hush {
 
 class SkinnedMeshRenderer : public MeshRenderer {
-public:
+ public:
   // --- lifecycle -------------------------------------------------------------
   // Makes the weights list and the count agree, whichever the scene gave.
   void Awake() override;

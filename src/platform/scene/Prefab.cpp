@@ -28,8 +28,8 @@ class CloneReader : public FieldReader {
     if (!ParseRef(ref, path, typeName)) return;
     const auto it = _job.remap.find(path);
     GameObject* object = it != _job.remap.end() ? it->second : Engine::Current().FindPath(path);
-    std::string error;
-    if (object && !assign(RefTarget{object, typeName}, error)) Fail("'" + ref + "': " + error);
+    std::string why;
+    if (object && !assign(RefTarget{object, typeName}, why)) Fail("'" + ref + "': " + why);
   }
 
  private:

@@ -7,9 +7,9 @@
 
 #include "platform/engine/Assets.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Registry.h"
 #include "platform/scene/JsonLimits.h"
 #include "platform/scene/PrefabLibrary.h"
-#include "platform/engine/Registry.h"
 #include "platform/services/Log.h"
 
 namespace hush {

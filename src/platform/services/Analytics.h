@@ -10,7 +10,7 @@
 namespace hush {
 
 class Analytics {
-public:
+ public:
   using Listener = std::function<void(const std::string& name)>;
 
   // An empty name is dropped with a warning: no backend could group it.

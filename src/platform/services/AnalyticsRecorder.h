@@ -10,7 +10,7 @@
 namespace hush {
 
 class AnalyticsRecorder {
-public:
+ public:
   AnalyticsRecorder();
   ~AnalyticsRecorder();
   AnalyticsRecorder(const AnalyticsRecorder&) = delete;
@@ -21,7 +21,7 @@ public:
   int Count(std::string_view name) const;
   void Clear();
 
-private:
+ private:
   void Record(const std::string& name);
 
   mutable std::mutex _mutex;

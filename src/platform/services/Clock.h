@@ -9,9 +9,9 @@ namespace hush {
 // A local calendar date and time, like struct tm but with human numbering.
 struct LocalDate {
   int year = 1970;
-  int month = 1;      // 1..12
-  int day = 1;        // 1..31
-  int hour = 0;       // 0..23
+  int month = 1;  // 1..12
+  int day = 1;    // 1..31
+  int hour = 0;   // 0..23
   int minute = 0;
   int second = 0;
   int dayOfYear = 1;  // 1..366
@@ -23,7 +23,7 @@ struct LocalDate {
 };
 
 class Clock {
-public:
+ public:
   using UtcSource = std::function<double()>;
   using LocalSource = std::function<LocalDate()>;
 

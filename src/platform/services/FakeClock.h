@@ -10,7 +10,7 @@
 namespace hush {
 
 class FakeClock {
-public:
+ public:
   FakeClock(double utcSeconds, LocalDate local);
   ~FakeClock();
   FakeClock(const FakeClock&) = delete;
@@ -21,7 +21,7 @@ public:
   void Advance(double seconds);
   void SetLocal(LocalDate local);
 
-private:
+ private:
   LocalDate Local() const;
 
   std::atomic<double> _utc;

@@ -13,7 +13,7 @@
 namespace hush {
 
 template <class... Args> class ListenerList {
-public:
+ public:
   using Listener = std::function<void(Args...)>;
 
   // Returns an id for Remove; ids are never reused, so a stale id removes nothing.
@@ -44,7 +44,7 @@ public:
     return _entries.empty();
   }
 
-private:
+ private:
   using Entry = std::pair<int, std::shared_ptr<const Listener>>;
 
   bool IsRegistered(int id) const {

@@ -13,7 +13,7 @@ namespace hush {
 enum class LogLevel { Info, Warning, Error };
 
 class Log {
-public:
+ public:
   using Listener = std::function<void(LogLevel, const std::string&)>;
 
   static void Info(std::string_view text) { Write(LogLevel::Info, text); }

@@ -17,7 +17,7 @@ struct LogEntry {
 };
 
 class LogRecorder {
-public:
+ public:
   LogRecorder();
   ~LogRecorder();
   LogRecorder(const LogRecorder&) = delete;
@@ -31,7 +31,7 @@ public:
   int Count(LogLevel level) const;
   void Clear();
 
-private:
+ private:
   void Record(LogLevel level, const std::string& text);
 
   mutable std::mutex _mutex;

@@ -174,8 +174,10 @@ std::string ReplaceFile(const std::filesystem::path& file, const std::string& te
   if (fd < 0) return Why("cannot create a temporary file");
   ::fchmod(fd, 0644);
   std::string why;
-  if (!WriteAll(fd, text)) why = Why("cannot write");
-  else if (::fsync(fd) != 0) why = Why("cannot sync");
+  if (!WriteAll(fd, text))
+    why = Why("cannot write");
+  else if (::fsync(fd) != 0)
+    why = Why("cannot sync");
   if (::close(fd) != 0 && why.empty()) why = Why("cannot write");
   if (why.empty() && ::rename(temp.c_str(), file.c_str()) != 0) why = Why("cannot replace the file");
   if (!why.empty()) {
@@ -306,7 +308,7 @@ bool PrefStore::Save() {
     return false;
   }
   if (_unreadable && !Read(_values)) return false;  // still unreadable: said so once already
-  if (_lockFd < 0 && !_shared) Lock();  // the folder exists now
+  if (_lockFd < 0 && !_shared) Lock();              // the folder exists now
   if (_shared && !std::exchange(_sharedWarned, true))
     Log::Warning("Another copy of the game uses " + FolderOf(_file).string() +
                  "; its saved settings and this one's may overwrite each other");

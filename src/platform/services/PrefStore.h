@@ -24,7 +24,7 @@
 namespace hush {
 
 class PrefStore {
-public:
+ public:
   // Called on every Set*, with the value as text ("5", "1.5", "x").
   using Listener = std::function<void(const std::string& key, const std::string& valueAsText)>;
 
@@ -73,7 +73,7 @@ public:
   int AddListener(Listener listener) { return _listeners.Add(std::move(listener)); }
   void RemoveListener(int id) { _listeners.Remove(id); }
 
-private:
+ private:
   using Value = std::variant<int, float, std::string>;
   using Values = std::map<std::string, Value, std::less<>>;
 
@@ -87,9 +87,9 @@ private:
   std::filesystem::path _file;
   Values _values;
   bool _dirty = false;
-  bool _unreadable = false;   // the file exists but cannot be read: never saved over
-  int _lockFd = -1;           // the folder, locked while the store is open
-  bool _shared = false;       // another copy holds the folder's lock
+  bool _unreadable = false;  // the file exists but cannot be read: never saved over
+  int _lockFd = -1;          // the folder, locked while the store is open
+  bool _shared = false;      // another copy holds the folder's lock
   bool _sharedWarned = false;
   std::string _lastSaveError;
   ListenerList<const std::string&, const std::string&> _listeners;

@@ -10,7 +10,7 @@
 namespace hush {
 
 class UrlOpener {
-public:
+ public:
   // False, with a warning, when the URL is refused or the handler cannot start.
   static bool Open(const std::string& url);
   // http://, https://, market:// or itms-apps:// (any case) followed by something, with no control characters.

@@ -93,8 +93,10 @@ void CameraShake::OnDisable() {
 }
 
 bool CameraShake::Advance(Instance& shake, float dt) {
-  if (!shake.fadingOut && shake.fade < 1) shake.fade = std::min(1.0f, shake.fade + dt / shake.fadeInTime);
-  else if (!shake.fadingOut && !shake.sustain) shake.fadingOut = true;
+  if (!shake.fadingOut && shake.fade < 1)
+    shake.fade = std::min(1.0f, shake.fade + dt / shake.fadeInTime);
+  else if (!shake.fadingOut && !shake.sustain)
+    shake.fadingOut = true;
   if (shake.fadingOut) {
     shake.fade = shake.fadeOutTime > 0 ? shake.fade - dt / shake.fadeOutTime : 0;
     if (shake.fade <= 0) return false;
@@ -106,7 +108,8 @@ bool CameraShake::Advance(Instance& shake, float dt) {
 Vector3 CameraShake::Offset(const Instance& shake) {
   const float amplitude = shake.magnitude * shake.fade;
   return Vector3{Noise(shake.tick + shake.seed), Noise(shake.tick + shake.seed + 31.7f),
-                 Noise(shake.tick + shake.seed + 63.3f)} * amplitude;
+                 Noise(shake.tick + shake.seed + 63.3f)} *
+         amplitude;
 }
 
 void CameraShake::RestoreRestPose() {

@@ -15,7 +15,7 @@
 namespace hush {
 
 class CameraShake : public SceneScript {
-public:
+ public:
   // --- lifecycle -------------------------------------------------------------
   void LateUpdate() override;
   void OnDisable() override;  // drops every shake and puts the rest pose back
@@ -37,15 +37,15 @@ public:
   Vector3 rotationInfluence{1, 1, 1};              // degrees per unit of magnitude
   bool realTime = false;
 
-private:
+ private:
   struct Instance {
     float magnitude = 0;
     float roughness = 0;
     float fadeInTime = 0;
     float fadeOutTime = 0;
-    float fade = 0;   // 0..1, the share of the magnitude in effect
-    float tick = 0;   // position along the noise lines
-    float seed = 0;   // picks this shake's own noise lines
+    float fade = 0;  // 0..1, the share of the magnitude in effect
+    float tick = 0;  // position along the noise lines
+    float seed = 0;  // picks this shake's own noise lines
     bool sustain = false;
     bool fadingOut = false;
   };

@@ -14,8 +14,10 @@ TweenSystem::Step MakeStep(ColorTween::Setter setter, std::vector<ColorKey> keys
   return [setter = std::move(setter), keys = std::move(keys), loop, total](double elapsed) {
     if (keys.empty()) return true;
     const bool passOver = elapsed >= total;
-    if (loop && passOver && total > 0) elapsed = std::fmod(elapsed, total);
-    else if (passOver) elapsed = total;
+    if (loop && passOver && total > 0)
+      elapsed = std::fmod(elapsed, total);
+    else if (passOver)
+      elapsed = total;
     if (setter) setter(ColorTween::Evaluate(keys, elapsed));
     return passOver && !(loop && total > 0);
   };

@@ -24,7 +24,7 @@ struct ColorKey {
 };
 
 class ColorTween {
-public:
+ public:
   using Setter = std::function<void(Color)>;
 
   // Lives until it ends or is cancelled: the setter must outlive it.

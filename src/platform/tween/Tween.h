@@ -34,7 +34,7 @@ struct TweenOptions {
 };
 
 class Tween {
-public:
+ public:
   static TweenHandle Value(GameObject& target, float from, float to, float seconds, EaseType ease,
                            const TweenCallbacks& callbacks, TweenOptions options = {});
   static TweenHandle Value(GameObject& target, float from, float to, float seconds, EaseType ease,

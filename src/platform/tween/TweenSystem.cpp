@@ -62,8 +62,8 @@ void TweenSystem::CancelAll(const GameObject& owner) {
 
 bool TweenSystem::IsRunning(TweenHandle handle) const {
   const auto same = [handle](const Job& job) { return job.handle == handle && !job.over; };
-  return handle && (std::any_of(_jobs.begin(), _jobs.end(), same) ||
-                    std::any_of(_incoming.begin(), _incoming.end(), same));
+  return handle &&
+         (std::any_of(_jobs.begin(), _jobs.end(), same) || std::any_of(_incoming.begin(), _incoming.end(), same));
 }
 
 size_t TweenSystem::Count() const {

@@ -25,7 +25,7 @@ struct TweenHandle {
 };
 
 class TweenSystem final : public EngineSystem {
-public:
+ public:
   // Called with the seconds since the job's delay ran out; returns true when done.
   using Step = std::function<bool(double elapsed)>;
   struct Job {
@@ -53,7 +53,7 @@ public:
   bool IsRunning(TweenHandle handle) const;
   size_t Count() const;
 
-private:
+ private:
   // False when the job is over (finished, cancelled or orphaned).
   bool Advance(Job& job);
   Job* FindJob(TweenHandle handle);

@@ -8,7 +8,7 @@
 namespace hush {
 
 class Button : public Selectable {
-public:
+ public:
   // --- operations ----------------------------------------------------------------
   // A click from code: fires onClick unless the button cannot be used now.
   bool Submit() override;

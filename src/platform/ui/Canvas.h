@@ -11,7 +11,7 @@
 namespace hush {
 
 class Canvas final : public Component {
-public:
+ public:
   enum class ScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1 };
 
   // --- lifecycle ---------------------------------------------------------------

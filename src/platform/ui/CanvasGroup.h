@@ -11,7 +11,7 @@ namespace hush {
 class GameObject;
 
 class CanvasGroup final : public Component {
-public:
+ public:
   // What the groups above an element add up to.
   struct State {
     float alpha = 1;

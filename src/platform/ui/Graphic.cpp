@@ -12,9 +12,7 @@ void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) 
   UIAnimation::CrossFade(*this, alpha, duration, ignoreTimeScale);
 }
 
-float Graphic::EffectiveAlpha() const {
-  return AlphaUnder(CanvasGroup::StateOf(gameObject()).alpha);
-}
+float Graphic::EffectiveAlpha() const { return AlphaUnder(CanvasGroup::StateOf(gameObject()).alpha); }
 
 UIFrame Graphic::ScreenFrame() const { return RectTransform::FrameOf(gameObject()); }
 

@@ -16,7 +16,7 @@ class Canvas;
 struct UIDrawItem;
 
 class Graphic : public Component {
-public:
+ public:
   // --- operations ----------------------------------------------------------------
   void SetColor(Color value) { color = value; }
   void SetAlpha(float alpha) { color.a = alpha; }
@@ -43,7 +43,7 @@ public:
   Color color = Color::white();
   bool raycastTarget = true;
 
-private:
+ private:
   float _rendererAlpha = 1;
 };
 

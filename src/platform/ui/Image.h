@@ -10,7 +10,7 @@
 namespace hush {
 
 class Image final : public Graphic {
-public:
+ public:
   // Stored as integers in scene files: never renumber.
   enum class Type { Simple = 0, Filled = 1 };
   enum class FillMethod { Horizontal = 0, Vertical = 1, Radial360 = 2 };

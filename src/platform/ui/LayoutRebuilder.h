@@ -9,7 +9,7 @@ namespace hush {
 class RectTransform;
 
 class LayoutRebuilder {
-public:
+ public:
   static void ForceRebuildLayoutImmediate(RectTransform& root);
   static void MarkLayoutForRebuild(RectTransform& root) { ForceRebuildLayoutImmediate(root); }
 };

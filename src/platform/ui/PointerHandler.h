@@ -13,7 +13,7 @@
 namespace hush {
 
 class PointerHandler {
-public:
+ public:
   virtual ~PointerHandler() = default;
 
   virtual void OnPointerDown(const PointerEvent&) {}

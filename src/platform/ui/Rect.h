@@ -27,9 +27,7 @@ struct Rect {
     const Rect n = Normalized();
     return p.x >= n.x && p.x <= n.xMax() && p.y >= n.y && p.y <= n.yMax();
   }
-  constexpr Rect Normalized() const {
-    return MinMax(Vector2::Min(min(), max()), Vector2::Max(min(), max()));
-  }
+  constexpr Rect Normalized() const { return MinMax(Vector2::Min(min(), max()), Vector2::Max(min(), max())); }
   // The same rectangle measured from the top-left corner of a screen of this
   // height (y down), as window systems and immediate-mode GUIs draw.
   constexpr Rect FlippedY(float screenHeight) const {

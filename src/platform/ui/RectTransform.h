@@ -22,7 +22,7 @@ class Canvas;
 class GameObject;
 
 class RectTransform final : public Component {
-public:
+ public:
   enum class Axis { Horizontal = 0, Vertical = 1 };
 
   // --- operations ----------------------------------------------------------------
@@ -68,7 +68,7 @@ public:
   Vector2 anchoredPosition{};
   Vector2 sizeDelta{100, 100};
 
-private:
+ private:
   // The point of the parent rectangle that anchoredPosition is measured from.
   Vector2 AnchorReference(const Rect& parent) const;
 };

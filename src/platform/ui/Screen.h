@@ -8,7 +8,7 @@
 namespace hush {
 
 class Screen {
-public:
+ public:
   static constexpr int DEFAULT_WIDTH = 1280;
   static constexpr int DEFAULT_HEIGHT = 720;
 
@@ -22,7 +22,7 @@ public:
   static Vector2 FromTopLeft(Vector2 topLeft) { return {topLeft.x, static_cast<float>(_height) - topLeft.y}; }
   static Vector2 ToTopLeft(Vector2 bottomLeft) { return FromTopLeft(bottomLeft); }
 
-private:
+ private:
   static inline int _width = DEFAULT_WIDTH;
   static inline int _height = DEFAULT_HEIGHT;
 };

@@ -14,7 +14,7 @@ namespace hush {
 class Graphic;
 
 class Selectable : public Component, public PointerHandler {
-public:
+ public:
   enum class Transition { None = 0, ColorTint = 1 };
   enum class SelectionState { Normal, Highlighted, Pressed, Disabled };
 
@@ -51,7 +51,7 @@ public:
   ColorBlock colors;
   Ref<Graphic> targetGraphic;  // a Graphic on the same object when not set
 
-private:
+ private:
   friend class UISystem;
   int _pressCount = 0;          // pointers that went down on it and are still down
   bool _pointerInside = false;  // set by UISystem each frame

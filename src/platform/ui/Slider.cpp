@@ -76,8 +76,10 @@ void Slider::ShowValue() {
       image->SetFillAmount(t);
     } else {
       Vector2 lo = Vector2::zero(), hi = Vector2::one();
-      if (reversed()) lo[a] = 1 - t;
-      else hi[a] = t;
+      if (reversed())
+        lo[a] = 1 - t;
+      else
+        hi[a] = t;
       fill->SetAnchors(lo, hi);
     }
   }

@@ -14,7 +14,7 @@ namespace hush {
 class RectTransform;
 
 class Slider final : public Selectable {
-public:
+ public:
   // Stored as integers in scene files: never renumber.
   enum class Direction { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
 
@@ -47,7 +47,7 @@ public:
 
   Event<float> valueChanged;
 
-private:
+ private:
   float Constrain(float v) const;
   int axis() const { return direction == Direction::LeftToRight || direction == Direction::RightToLeft ? 0 : 1; }
   bool reversed() const { return direction == Direction::RightToLeft || direction == Direction::TopToBottom; }

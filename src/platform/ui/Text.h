@@ -10,7 +10,7 @@
 namespace hush {
 
 class Text final : public Graphic {
-public:
+ public:
   Text();
 
   // --- operations ----------------------------------------------------------------

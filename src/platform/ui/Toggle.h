@@ -10,7 +10,7 @@
 namespace hush {
 
 class Toggle final : public Selectable {
-public:
+ public:
   // --- lifecycle -----------------------------------------------------------------
   void OnEnable() override;
 
@@ -29,7 +29,7 @@ public:
 
   Event<bool> valueChanged;
 
-private:
+ private:
   void ShowState();
 };
 

@@ -11,7 +11,7 @@
 namespace hush {
 
 class TouchButton final : public Selectable {
-public:
+ public:
   // --- lifecycle -----------------------------------------------------------------
   void OnDisable() override;
 
@@ -28,7 +28,7 @@ public:
   // --- scene-set fields ------------------------------------------------------------
   std::string action;
 
-private:
+ private:
   uint32_t Holder();
   void Hold(bool held);
 

@@ -14,7 +14,7 @@
 namespace hush {
 
 class TouchLookArea final : public Component, public PointerHandler {
-public:
+ public:
   // --- lifecycle -----------------------------------------------------------------
   void OnEnable() override;
   void OnDisable() override;
@@ -32,7 +32,7 @@ public:
   // --- scene-set fields ------------------------------------------------------------
   float sensitivity = 0.2f;
 
-private:
+ private:
   struct Drag {
     int pointerId;
     Vector2 last;

@@ -15,7 +15,7 @@ namespace hush {
 class RectTransform;
 
 class TouchStick final : public Component, public PointerHandler {
-public:
+ public:
   // --- lifecycle -----------------------------------------------------------------
   void OnDisable() override;
 
@@ -35,7 +35,7 @@ public:
   float radius = 0;
   Ref<RectTransform> knob;
 
-private:
+ private:
   void Follow(Vector2 pixel);
   void Release();
   void Write(Vector2 v);

@@ -17,8 +17,8 @@ float Blend(float from, float to, float t) { return t == 1.0f ? to : Mathf::Lerp
 
 }  // namespace
 
-UIAnimation::Handle UIAnimation::Start(Component& target, Channel channel, float seconds, EaseType ease,
-                                       bool realTime, std::function<void(float)> apply, Callback onComplete) {
+UIAnimation::Handle UIAnimation::Start(Component& target, Channel channel, float seconds, EaseType ease, bool realTime,
+                                       std::function<void(float)> apply, Callback onComplete) {
   UIAnimation& self = Engine::Current().System<UIAnimation>();
   TweenSystem& tweens = TweenSystem::Current();
   self.Forget(tweens);

@@ -28,13 +28,13 @@ class Graphic;
 class RectTransform;
 
 class UIAnimation final : public EngineSystem {
-public:
+ public:
   using Handle = TweenHandle;
   using Callback = std::function<void()>;
 
   // --- starting --------------------------------------------------------------------
-  static Handle Move(RectTransform& target, Vector2 fromNormalised, Vector2 toNormalised, float seconds,
-                     EaseType ease, bool realTime = false, Callback onComplete = {});
+  static Handle Move(RectTransform& target, Vector2 fromNormalised, Vector2 toNormalised, float seconds, EaseType ease,
+                     bool realTime = false, Callback onComplete = {});
   // Fades the graphic's colour alpha.
   static Handle Fade(Graphic& target, float from, float to, float seconds, EaseType ease = EaseType::Linear,
                      bool realTime = false, Callback onComplete = {});
@@ -49,7 +49,7 @@ public:
   static void CancelAll(const Component& target);
   static bool IsRunning(Handle handle);
 
-private:
+ private:
   enum class Channel { Position, ColorAlpha, RendererAlpha };
   struct Entry {
     Handle handle;

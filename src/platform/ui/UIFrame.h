@@ -10,9 +10,9 @@
 namespace hush {
 
 struct UIFrame {
-  Rect rect;               // own units, relative to the pivot
-  Vector2 scale{1, 1};     // pixels per own unit
-  Vector2 origin{};        // pixel position of the pivot
+  Rect rect;            // own units, relative to the pivot
+  Vector2 scale{1, 1};  // pixels per own unit
+  Vector2 origin{};     // pixel position of the pivot
 
   Vector2 ToScreen(Vector2 local) const { return origin + Vector2::Scale(scale, local); }
   Vector2 ToLocal(Vector2 screen) const {

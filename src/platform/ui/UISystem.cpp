@@ -45,7 +45,8 @@ std::vector<Graphic*> UISystem::RaycastAll(Vector2 screenPoint) {
 bool UISystem::IsPointerOverUI(int pointerId) {
   UISystem* ui = Find();
   if (!ui) return false;
-  auto it = std::find_if(ui->_pointers.begin(), ui->_pointers.end(), [&](const Pointer& p) { return p.id == pointerId; });
+  auto it =
+      std::find_if(ui->_pointers.begin(), ui->_pointers.end(), [&](const Pointer& p) { return p.id == pointerId; });
   if (it == ui->_pointers.end()) return false;
   if (const Component* holder = it->holder.Get()) return !ui->IsBackground(holder);
   return ui->ClaimAt(it->position).overUI;
@@ -141,17 +142,25 @@ void UISystem::RoutePointer(const PointerEvent& event) {
 void UISystem::Deliver(Component& handler, const PointerEvent& event, bool releasedOver) {
   auto* h = dynamic_cast<PointerHandler*>(&handler);
   if (!h) return;
-  if (h->FeedsInput()) Send(handler, event, releasedOver);
-  else _pending.push_back({Ref<Component>(&handler), event, releasedOver});
+  if (h->FeedsInput())
+    Send(handler, event, releasedOver);
+  else
+    _pending.push_back({Ref<Component>(&handler), event, releasedOver});
 }
 
 void UISystem::Send(Component& handler, const PointerEvent& event, bool releasedOver) {
   auto* h = dynamic_cast<PointerHandler*>(&handler);
   if (!h || !handler.isActiveAndEnabled()) return;
   switch (event.type) {
-    case PointerEvent::Type::Down: h->OnPointerDown(event); break;
-    case PointerEvent::Type::Move: h->OnPointerDrag(event); break;
-    case PointerEvent::Type::Up: h->OnPointerUp(event, releasedOver); break;
+    case PointerEvent::Type::Down:
+      h->OnPointerDown(event);
+      break;
+    case PointerEvent::Type::Move:
+      h->OnPointerDrag(event);
+      break;
+    case PointerEvent::Type::Up:
+      h->OnPointerUp(event, releasedOver);
+      break;
   }
 }
 
@@ -229,8 +238,7 @@ UISystem::Claim UISystem::ClaimAt(Vector2 pixel) {
   if (const Node* hit = TopmostAt(pixel)) {
     for (const Transform* t = &hit->graphic->transform(); t; t = t->parent())
       for (const auto& c : t->gameObject().components())
-        if (dynamic_cast<PointerHandler*>(c.get()) && c->isActiveAndEnabled())
-          return {c.get(), !IsBackground(c.get())};
+        if (dynamic_cast<PointerHandler*>(c.get()) && c->isActiveAndEnabled()) return {c.get(), !IsBackground(c.get())};
     return {nullptr, true};
   }
   for (auto it = _backgrounds.rbegin(); it != _backgrounds.rend(); ++it)

@@ -35,7 +35,7 @@ class Graphic;
 class Selectable;
 
 class UISystem final : public EngineSystem, public PointerRouter {
-public:
+ public:
   static constexpr int ORDER = -100;  // after InputSystem, before everything else
   int Order() const override { return ORDER; }
   void BeforeUpdate() override;
@@ -69,7 +69,7 @@ public:
   void AddBackgroundHandler(Component& handler);
   void RemoveBackgroundHandler(Component& handler);
 
-private:
+ private:
   struct Node {
     Graphic* graphic;
     UIFrame frame;

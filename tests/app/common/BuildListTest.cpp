@@ -14,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class BuildListTest : public SimWorld {
-protected:
+ protected:
   fs::path Scene(const std::string& name) {
     const fs::path file = folder / (name + ".json");
     fs::create_directories(folder);

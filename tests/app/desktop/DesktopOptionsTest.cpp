@@ -24,10 +24,29 @@ TEST(DesktopOptions, NothingGivenPlaysTheDefaultSceneWindowed) {
 }
 
 TEST(DesktopOptions, EveryOptionLandsInItsField) {
-  const DesktopOptions o =
-      Parsed({"--scene", "assets/scenes/game.json", "--data-dir", "/tmp/d", "--seed", "42", "--fullscreen", "--width",
-              "800", "--height", "600", "--screenshot-at", "3.5", "out.png", "--script", "walk.json", "--touch",
-              "--ads-fault", "skip,slow", "--assets", "/opt/hush/assets", "--trace", "--version"});
+  const DesktopOptions o = Parsed({"--scene",
+                                   "assets/scenes/game.json",
+                                   "--data-dir",
+                                   "/tmp/d",
+                                   "--seed",
+                                   "42",
+                                   "--fullscreen",
+                                   "--width",
+                                   "800",
+                                   "--height",
+                                   "600",
+                                   "--screenshot-at",
+                                   "3.5",
+                                   "out.png",
+                                   "--script",
+                                   "walk.json",
+                                   "--touch",
+                                   "--ads-fault",
+                                   "skip,slow",
+                                   "--assets",
+                                   "/opt/hush/assets",
+                                   "--trace",
+                                   "--version"});
   EXPECT_EQ(o.scene, "assets/scenes/game.json");
   EXPECT_EQ(o.assets, "/opt/hush/assets");
   EXPECT_TRUE(o.trace);

@@ -52,7 +52,7 @@ SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
 }
 
 class DeviceInputTest : public SimWorld {
-protected:
+ protected:
   DeviceInputTest() {
     Screen::SetSize(1280, 720);
     devices.SetWindowSize(1280, 720);
@@ -69,11 +69,10 @@ TEST_F(DeviceInputTest, KeysHoldTheirActionsWhileDown) {
   const struct {
     SDL_Scancode key;
     const char* action;
-  } cases[] = {{SDL_SCANCODE_SPACE, "jump"}, {SDL_SCANCODE_LSHIFT, "run"},   {SDL_SCANCODE_C, "crouch"},
-               {SDL_SCANCODE_E, "use"},      {SDL_SCANCODE_Q, "drop"},      {SDL_SCANCODE_Y, "yell"},
-               {SDL_SCANCODE_ESCAPE, "pause"}, {SDL_SCANCODE_3, "weapon3"}, {SDL_SCANCODE_9, "weapon9"},
-               {SDL_SCANCODE_0, "holster"},
-               {SDL_SCANCODE_J, "achievements"}, {SDL_SCANCODE_F, "superHit"}};
+  } cases[] = {{SDL_SCANCODE_SPACE, "jump"},   {SDL_SCANCODE_LSHIFT, "run"},     {SDL_SCANCODE_C, "crouch"},
+               {SDL_SCANCODE_E, "use"},        {SDL_SCANCODE_Q, "drop"},         {SDL_SCANCODE_Y, "yell"},
+               {SDL_SCANCODE_ESCAPE, "pause"}, {SDL_SCANCODE_3, "weapon3"},      {SDL_SCANCODE_9, "weapon9"},
+               {SDL_SCANCODE_0, "holster"},    {SDL_SCANCODE_J, "achievements"}, {SDL_SCANCODE_F, "superHit"}};
   for (const auto& c : cases) {
     devices.Handle(KeyEvent(c.key, true));
     Frame();
@@ -155,7 +154,8 @@ TEST_F(DeviceInputTest, InPointerModeTheMouseIsAFingerAtItsPixel) {
   devices.Handle(MouseButton(SDL_BUTTON_LEFT, true, 100, 20));
   Frame();
   EXPECT_TRUE(Input::IsPointerDown(0));
-  EXPECT_EQ(Input::PointerPosition(0), (Vector2{100, 700})) << Str(Vector3{Input::PointerPosition(0).x, Input::PointerPosition(0).y, 0});
+  EXPECT_EQ(Input::PointerPosition(0), (Vector2{100, 700}))
+      << Str(Vector3{Input::PointerPosition(0).x, Input::PointerPosition(0).y, 0});
   EXPECT_FALSE(Input::GetAction("attack"));
   devices.Handle(MouseMotion(150, 20, 50, 0));
   devices.Handle(MouseButton(SDL_BUTTON_LEFT, false, 150, 20));
@@ -225,9 +225,12 @@ TEST_F(DeviceInputTest, ControllerButtonsAndSticksPlayToo) {
   const struct {
     SDL_GameControllerButton button;
     const char* action;
-  } cases[] = {{SDL_CONTROLLER_BUTTON_A, "jump"},           {SDL_CONTROLLER_BUTTON_X, "use"},
-               {SDL_CONTROLLER_BUTTON_Y, "yell"},           {SDL_CONTROLLER_BUTTON_BACK, "drop"},
-               {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "weaponNext"}, {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "weaponPrev"}};
+  } cases[] = {{SDL_CONTROLLER_BUTTON_A, "jump"},
+               {SDL_CONTROLLER_BUTTON_X, "use"},
+               {SDL_CONTROLLER_BUTTON_Y, "yell"},
+               {SDL_CONTROLLER_BUTTON_BACK, "drop"},
+               {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "weaponNext"},
+               {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "weaponPrev"}};
   for (const auto& c : cases) {
     SDL_Event e{};
     e.type = SDL_CONTROLLERBUTTONDOWN;

@@ -20,7 +20,7 @@ namespace {
 using mathtest::Near;
 
 class DrawQueueTest : public SimWorld {
-protected:
+ protected:
   DrawQueueTest() : camera(Make<Camera>("Eye")) {}
 
   MeshRenderer& Mesh(const std::string& name, Vector3 at, MeshShape shape = MeshShape::Box, Vector3 size = {1, 1, 1},
@@ -119,10 +119,10 @@ TEST_F(DrawQueueTest, AnimatedFiguresArePosedAndRaiseArmsToHandGoals) {
   GameObject& resident = Make("Resident", {0, 0, 6});
   auto& animator = resident.AddComponent<Animator>();
   std::string error;
-  animator.controller = AnimatorController::FromJson(
-      nlohmann::json::parse(R"({"layers": [{"name": "Base", "default": "Dead",
+  animator.controller =
+      AnimatorController::FromJson(nlohmann::json::parse(R"({"layers": [{"name": "Base", "default": "Dead",
         "states": [{"name": "Dead", "clip": "death", "length": 1}]}]})"),
-      "resident", error);
+                                   "resident", error);
   ASSERT_TRUE(animator.controller) << error;
   Mesh("Body", {0, 0.9f, 6}, MeshShape::Capsule, {0.6f, 1.8f, 0.6f}).transform().SetParent(&resident.transform());
   Step(1);
@@ -151,10 +151,10 @@ TEST_F(DrawQueueTest, ALookAtTurnsTheFiguresHeadTowardsItsTarget) {
   resident.transform().SetEulerAngles({0, 180, 0});  // facing the camera, down -Z
   auto& animator = resident.AddComponent<Animator>();
   std::string error;
-  animator.controller = AnimatorController::FromJson(
-      nlohmann::json::parse(R"({"layers": [{"name": "Base", "default": "Stand",
+  animator.controller =
+      AnimatorController::FromJson(nlohmann::json::parse(R"({"layers": [{"name": "Base", "default": "Stand",
         "states": [{"name": "Stand", "length": 1, "loop": true}]}]})"),
-      "resident", error);
+                                   "resident", error);
   ASSERT_TRUE(animator.controller) << error;
   Mesh("Body", {0, 0.8f, 6}, MeshShape::Capsule, {0.6f, 1.6f, 0.6f}).transform().SetParent(&resident.transform());
   MeshRenderer& head = Mesh("Head", {0, 1.75f, 6}, MeshShape::Sphere, {0.3f, 0.3f, 0.3f});

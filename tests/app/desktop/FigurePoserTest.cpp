@@ -30,7 +30,7 @@ const char* CONTROLLER = R"({
 const Bounds BODY = Bounds::FromMinMax({-0.3f, 0, -0.3f}, {0.3f, 1.8f, 0.3f});
 
 class FigurePoserTest : public SimWorld {
-protected:
+ protected:
   Animator& Resident(Vector3 at = {}) {
     GameObject& figure = Make("Resident", at);
     std::string error;
@@ -48,19 +48,26 @@ TEST_F(FigurePoserTest, ClipAndStateNamesPickTheAction) {
     const char* state;
     FigureAction expected;
   } cases[] = {
-      {"walk_cycle", "Idle", FigureAction::Walk},    {"", "Walking", FigureAction::Walk},
-      {"Run", "", FigureAction::Run},                {"DogBarking", "", FigureAction::Shout},
-      {"", "Dead", FigureAction::LieDown},           {"sleeping", "", FigureAction::LieDown},
-      {"cat_eating", "", FigureAction::Bend},        {"SitDown", "", FigureAction::Sit},
-      {"Jump High", "", FigureAction::Shout},        {"Attack", "", FigureAction::Shout},
-      {"flighty", "", FigureAction::Bend},           {"happy", "", FigureAction::Sit},
-      {"run", "Dead", FigureAction::Run},            // the clip speaks first
-      {"position", "", FigureAction::Idle},          // words, not letters: no "sit" in it
-      {"beat", "repeat", FigureAction::Idle},        // nor "eat"
+      {"walk_cycle", "Idle", FigureAction::Walk},
+      {"", "Walking", FigureAction::Walk},
+      {"Run", "", FigureAction::Run},
+      {"DogBarking", "", FigureAction::Shout},
+      {"", "Dead", FigureAction::LieDown},
+      {"sleeping", "", FigureAction::LieDown},
+      {"cat_eating", "", FigureAction::Bend},
+      {"SitDown", "", FigureAction::Sit},
+      {"Jump High", "", FigureAction::Shout},
+      {"Attack", "", FigureAction::Shout},
+      {"flighty", "", FigureAction::Bend},
+      {"happy", "", FigureAction::Sit},
+      {"run", "Dead", FigureAction::Run},      // the clip speaks first
+      {"position", "", FigureAction::Idle},    // words, not letters: no "sit" in it
+      {"beat", "repeat", FigureAction::Idle},  // nor "eat"
       {"", "", FigureAction::Idle},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(FigurePoser::ActionFor(c.clip, c.state), c.expected) << "clip '" << c.clip << "' state '" << c.state << "'";
+    EXPECT_EQ(FigurePoser::ActionFor(c.clip, c.state), c.expected)
+        << "clip '" << c.clip << "' state '" << c.state << "'";
 }
 
 TEST_F(FigurePoserTest, WalkingLeansTheHeadForwardAndKeepsTheFeetDown) {
@@ -100,8 +107,8 @@ TEST_F(FigurePoserTest, TheDeadLieOnTheFloor) {
     lowest = std::min(lowest, p.y);
     highest = std::max(highest, p.y);
   }
-  EXPECT_NEAR(lowest, 0, 1e-3f);  // resting on the floor, not in it
-  EXPECT_NEAR(highest, 0.6f, 1e-3f);  // as high as the body is deep
+  EXPECT_NEAR(lowest, 0, 1e-3f);                           // resting on the floor, not in it
+  EXPECT_NEAR(highest, 0.6f, 1e-3f);                       // as high as the body is deep
   EXPECT_NEAR(Posed(pose, {0, 1.8f, 0}).z, -1.8f, 1e-3f);  // fell on its back
 }
 
@@ -111,8 +118,8 @@ TEST_F(FigurePoserTest, AnAnimalLiesOnItsSideOnTheFloor) {
   const Matrix4x4 pose = FigurePoser::Offset(FigureAction::LieDown, 0, dog);
   float lowest = 1e9f, highest = -1e9f, front = -1e9f;
   for (int corner = 0; corner < 8; ++corner) {
-    const Vector3 p = pose.MultiplyPoint3x4({corner & 1 ? 0.15f : -0.15f, corner & 2 ? 0.7f : 0.0f,
-                                             corner & 4 ? 0.4f : -0.4f});
+    const Vector3 p =
+        pose.MultiplyPoint3x4({corner & 1 ? 0.15f : -0.15f, corner & 2 ? 0.7f : 0.0f, corner & 4 ? 0.4f : -0.4f});
     lowest = std::min(lowest, p.y);
     highest = std::max(highest, p.y);
     front = std::max(front, p.z);

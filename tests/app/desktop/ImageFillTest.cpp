@@ -39,10 +39,10 @@ TEST(ImageFill, RadialFillStartsAtItsOriginAndTurnsItsWay) {
     float amount;
     Vector2 start, end;
   } cases[] = {
-      {0, true, 0.25f, {200, 50}, {100, 100}},    // bottom, clockwise a quarter: to the left edge
-      {0, false, 0.25f, {200, 50}, {300, 100}},   // bottom, the other way: to the right edge
-      {2, true, 0.5f, {200, 150}, {200, 50}},     // top, half way round: the bottom
-      {1, true, 0.25f, {300, 100}, {200, 50}},    // right, a quarter clockwise: the bottom
+      {0, true, 0.25f, {200, 50}, {100, 100}},   // bottom, clockwise a quarter: to the left edge
+      {0, false, 0.25f, {200, 50}, {300, 100}},  // bottom, the other way: to the right edge
+      {2, true, 0.5f, {200, 150}, {200, 50}},    // top, half way round: the bottom
+      {1, true, 0.25f, {300, 100}, {200, 50}},   // right, a quarter clockwise: the bottom
   };
   for (const auto& c : cases) {
     const std::vector<Vector2> fan = ImageFill::Radial(BOX, c.origin, c.clockwise, c.amount);
@@ -56,7 +56,8 @@ TEST(ImageFill, RadialFillStartsAtItsOriginAndTurnsItsWay) {
 TEST(ImageFill, FullRadialFillCoversTheWholeRectangle) {
   const std::vector<Vector2> fan = ImageFill::Radial(BOX, 0, true, 1);
   double area = 0;  // the fan's triangles, centre first
-  for (size_t i = 1; i + 1 < fan.size(); ++i) area += std::fabs(Vector2::Cross(fan[i] - fan[0], fan[i + 1] - fan[0])) / 2;
+  for (size_t i = 1; i + 1 < fan.size(); ++i)
+    area += std::fabs(Vector2::Cross(fan[i] - fan[0], fan[i + 1] - fan[0])) / 2;
   EXPECT_NEAR(area, BOX.width * BOX.height, 1e-2);
   for (const Vector2 p : fan) EXPECT_TRUE(BOX.Contains(p));
 }

@@ -24,7 +24,7 @@ std::vector<uint8_t> Gradient(int width, int height) {
 TEST_F(ScreenshotTest, FlippingPutsTheBottomRowOnTop) {
   std::vector<uint8_t> rgba = Gradient(3, 4);
   Screenshot::FlipRows(rgba, 3, 4);
-  EXPECT_EQ(rgba[1], 3 * 60);           // first row was the last
+  EXPECT_EQ(rgba[1], 3 * 60);            // first row was the last
   EXPECT_EQ(rgba[(3 * 3 + 2) * 4], 80);  // x kept in every row
   EXPECT_EQ(rgba[(3 * 3 + 2) * 4 + 1], 0);
   Screenshot::FlipRows(rgba, 3, 4);

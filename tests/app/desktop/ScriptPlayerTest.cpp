@@ -13,7 +13,7 @@ namespace hush {
 namespace {
 
 class ScriptPlayerTest : public SimWorld {
-protected:
+ protected:
   std::string Write(const std::string& text) {
     const std::string file = (dataFolder / "walk.json").string();
     std::ofstream(file) << text;

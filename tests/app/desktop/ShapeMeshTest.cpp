@@ -20,7 +20,8 @@ Vector3 Centroid(const ShapeMesh& m, size_t triangle) {
 Vector3 FaceNormal(const ShapeMesh& m, size_t triangle) {
   const auto& v = m.vertices;
   const auto& i = m.indices;
-  const Vector3 a = v[i[triangle * 3]].position, b = v[i[triangle * 3 + 1]].position, c = v[i[triangle * 3 + 2]].position;
+  const Vector3 a = v[i[triangle * 3]].position, b = v[i[triangle * 3 + 1]].position,
+                c = v[i[triangle * 3 + 2]].position;
   return Vector3::Cross(b - a, c - a);
 }
 
@@ -62,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ClosedShapes,
                                            ClosedShape{"sphere", MeshShape::Sphere, {0.5f, 0.5f, 0.5f}},
                                            ClosedShape{"cylinder", MeshShape::Cylinder, {0.5f, 0.5f, 0.5f}},
                                            ClosedShape{"capsule", MeshShape::Capsule, {0.5f, 0.5f, 0.5f}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ShapeMesh, ShadedNormalsAgreeWithTheWayEachTriangleFaces) {
   for (const MeshShape shape : {MeshShape::Box, MeshShape::Sphere, MeshShape::Cylinder, MeshShape::Capsule,

@@ -6,10 +6,10 @@
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
-#include "platform/ui/TouchButton.h"
 #include "platform/kit/PlayerInput.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/TouchButton.h"
 #include "platform/ui/UISystem.h"
 #include "support/SimWorld.h"
 #include "weapons/PlayerWeapons.h"
@@ -19,7 +19,7 @@ namespace hush {
 namespace {
 
 class TouchControlsTest : public SimWorld {
-protected:
+ protected:
   TouchControlsTest() {
     Screen::SetSize(1280, 720);
     Make<PlayerInput>("Player");

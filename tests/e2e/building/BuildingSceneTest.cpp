@@ -1,13 +1,13 @@
 // The generated building: up to date with its generator, loadable, and solid
 // enough to stand, walk and climb in.
+#include <gtest/gtest.h>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <gtest/gtest.h>
 
-#include "platform/scene/SceneFile.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/Physics.h"
+#include "platform/scene/SceneFile.h"
 #include "support/SimProcess.h"
 #include "support/SimWorld.h"
 
@@ -22,7 +22,7 @@ std::string ReadFile(const std::string& path) {
 }
 
 class BuildingSceneTest : public SimWorld {
-protected:
+ protected:
   void LoadGame() {
     const LoadResult result = SceneFile::Load((SourceDir() / "assets/scenes/game.json").string());
     ASSERT_TRUE(result.ok) << result.error;
@@ -32,7 +32,8 @@ protected:
 
 TEST_F(BuildingSceneTest, CommittedSceneMatchesItsGenerator) {
   const std::string fresh = (dataFolder / "game.json").string();
-  const std::string command = "python3 " + (SourceDir() / "tools/make_game_scene.py").string() + " " + fresh + " > /dev/null";
+  const std::string command =
+      "python3 " + (SourceDir() / "tools/make_game_scene.py").string() + " " + fresh + " > /dev/null";
   ASSERT_EQ(std::system(command.c_str()), 0);
   EXPECT_EQ(ReadFile(fresh), ReadFile((SourceDir() / "assets/scenes/game.json").string()))
       << "run python3 tools/make_game_scene.py and commit assets/scenes/game.json";

@@ -39,7 +39,7 @@ std::string Quote(const std::string& s) { return "'" + s + "'"; }
 bool HaveXvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
 
 class DesktopWindowTest : public ::testing::Test {
-protected:
+ protected:
   DesktopWindowTest()
       : folder(fs::temp_directory_path() / ("hush-desktop-" + std::to_string(::getpid()) + "-" +
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
@@ -81,8 +81,7 @@ struct Image {
 
   const uint8_t* At(int x, int y) const { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
   // Pixels in the box (top-left origin) for which `test` holds.
-  template <class Test>
-  int Count(int x0, int y0, int x1, int y1, Test test) const {
+  template <class Test> int Count(int x0, int y0, int x1, int y1, Test test) const {
     int count = 0;
     for (int y = y0; y < y1; ++y)
       for (int x = x0; x < x1; ++x) count += test(At(x, y));
@@ -102,9 +101,7 @@ Image ReadPng(const fs::path& file) {
 }
 
 // Where the building scene puts the player.
-constexpr struct {
-  double x, z;
-} START{-12, 0};
+constexpr struct { double x, z; } START{-12, 0};
 
 bool NearWhite(const uint8_t* p) { return p[0] > 200 && p[1] > 200 && p[2] > 200; }
 
@@ -112,8 +109,8 @@ TEST_F(DesktopWindowTest, AScriptedWalkThroughTheBuildingLooksLikeTheGame) {
   if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
   const fs::path shot = folder / "out.png";
   const HushRun run = UnderXvfb({"--scene", (SourceDir() / "assets/scenes/game.json").string(), "--screenshot-at", "3",
-                             shot.string(), "--script", (SourceDir() / "tests/e2e/desktop/walk.json").string(),
-                             "--data-dir", (folder / "data").string()});
+                                 shot.string(), "--script", (SourceDir() / "tests/e2e/desktop/walk.json").string(),
+                                 "--data-dir", (folder / "data").string()});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const Image image = ReadPng(shot);
   ASSERT_EQ(image.width, 1280) << "no screenshot; stderr: " << run.err;
@@ -186,8 +183,7 @@ TEST_F(DesktopWindowTest, TheAchievementsPanelStandsOpenBesideTheDogs) {
   const int panel =
       image.Count(14, 165, 262, 445, [](const uint8_t* p) { return p[0] < 50 && p[2] < 70 && p[2] >= p[0]; });
   EXPECT_GT(panel, 248 * 280 / 3) << "the panel's dark backing on the left";
-  EXPECT_GT(image.Count(60, 170, 215, 192, [](const uint8_t* p) { return p[0] > 200 && p[1] > 160 && p[2] < 150; }),
-            40)
+  EXPECT_GT(image.Count(60, 170, 215, 192, [](const uint8_t* p) { return p[0] > 200 && p[1] > 160 && p[2] < 150; }), 40)
       << "its yellow title";
   EXPECT_GT(image.Count(28, 212, 74, 258, NearWhite), 20) << "the statue earned: its icon in the first slot";
   EXPECT_EQ(image.Count(86, 212, 132, 258, NearWhite), 0) << "the next slot still locked";
@@ -201,10 +197,9 @@ TEST_F(DesktopWindowTest, TheAchievementsPanelStandsOpenBesideTheDogs) {
 TEST_F(DesktopWindowTest, ThePlusButtonOpensTheFullScreenAdvertisement) {
   if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
   const fs::path shot = folder / "ad.png";
-  const HushRun run = UnderXvfb({"--scene", (SourceDir() / "assets/scenes/game.json").string(), "--screenshot-at", "5",
-                                 shot.string(), "--script",
-                                 (SourceDir() / "tests/e2e/desktop/advertisement.json").string(), "--data-dir",
-                                 (folder / "data").string()});
+  const HushRun run = UnderXvfb(
+      {"--scene", (SourceDir() / "assets/scenes/game.json").string(), "--screenshot-at", "5", shot.string(), "--script",
+       (SourceDir() / "tests/e2e/desktop/advertisement.json").string(), "--data-dir", (folder / "data").string()});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const Image image = ReadPng(shot);
   ASSERT_EQ(image.width, 1280) << "no screenshot; stderr: " << run.err;
@@ -218,8 +213,9 @@ TEST_F(DesktopWindowTest, ThePlusButtonOpensTheFullScreenAdvertisement) {
 }
 
 TEST_F(DesktopWindowTest, WithoutADisplayItSaysSoAndTellsWhatTheHeadlessDemoPlayed) {
-  const HushRun run = Hush("cd " + Quote(SourceDir().string()) + " && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER",
-                       {"--data-dir", (folder / "data").string()});
+  const HushRun run =
+      Hush("cd " + Quote(SourceDir().string()) + " && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER",
+           {"--data-dir", (folder / "data").string()});
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
   EXPECT_NE(run.err.find("no display"), std::string::npos) << run.err;
@@ -230,8 +226,9 @@ TEST_F(DesktopWindowTest, WithoutADisplayItSaysSoAndTellsWhatTheHeadlessDemoPlay
 }
 
 TEST_F(DesktopWindowTest, TheHeadlessDemosTraceStaysBehindAFlag) {
-  const HushRun run = Hush("cd " + Quote(SourceDir().string()) + " && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER",
-                       {"--trace", "--data-dir", (folder / "data").string()});
+  const HushRun run =
+      Hush("cd " + Quote(SourceDir().string()) + " && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER",
+           {"--trace", "--data-dir", (folder / "data").string()});
   EXPECT_EQ(run.exitCode, 0);
   const auto trace = ParseTrace(run.out);
   EXPECT_EQ(Lines(trace, "scene", "name", "game").size(), 1u) << run.out;
@@ -241,7 +238,7 @@ TEST_F(DesktopWindowTest, TheHeadlessDemosTraceStaysBehindAFlag) {
 TEST_F(DesktopWindowTest, TheBenchmarkPrintsMillisecondsPerFrame) {
   if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
   const HushRun run = UnderXvfb({"--scene", (SourceDir() / "assets/scenes/game.json").string(), "--bench-frames", "30",
-                             "--data-dir", (folder / "data").string()});
+                                 "--data-dir", (folder / "data").string()});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   std::smatch m;
   ASSERT_TRUE(std::regex_search(run.out, m, std::regex(R"(30 frames at 1280x720, ([0-9.]+) ms/frame)"))) << run.out;

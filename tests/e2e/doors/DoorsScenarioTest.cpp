@@ -8,7 +8,7 @@ namespace hush {
 namespace {
 
 class DoorsScenarioTest : public ::testing::Test {
-protected:
+ protected:
   static void SetUpTestSuite() {
     run = RunGameScenario("tests/e2e/doors/front_doors_scenario.json");
     trace = run.trace;

@@ -4,16 +4,16 @@
 #include "fuel/FuelCanPickup.h"
 #include "fuel/FuelHud.h"
 #include "fuel/FuelService.h"
-#include "platform/scene/SceneFile.h"
 #include "platform/input/InputSystem.h"
-#include "platform/ui/TouchLookArea.h"
 #include "platform/kit/PlayerWalker.h"
+#include "platform/scene/SceneFile.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/TouchLookArea.h"
 #include "superhit/IRewardAds.h"
-#include "weapons/PlayerWeapons.h"
 #include "support/SimProcess.h"
 #include "support/SimWorld.h"
+#include "weapons/PlayerWeapons.h"
 
 namespace hush {
 namespace {

@@ -9,7 +9,7 @@ namespace hush {
 namespace {
 
 class ScoringRunTest : public ::testing::Test {
-protected:
+ protected:
   static void SetUpTestSuite() { run = RunGameScenario("tests/e2e/scoring/short_run.json"); }
   static inline SimRun run;
 };

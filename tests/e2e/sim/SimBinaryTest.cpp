@@ -117,8 +117,8 @@ TEST_F(SimBinaryTest, HelpAndBadOptions) {
   EXPECT_NE(help.output.find("--scenario FILE"), std::string::npos);
   // Values that once ran no frame and exited 0 (or would never end).
   const std::vector<std::vector<std::string>> bad = {
-      {"--fps", "fast"},      {"--fps", "nan"},     {"--seconds", "inf"},
-      {"--seconds", "nan"},   {"--seconds", "1e30"}, {"--seconds", "-1"},
+      {"--fps", "fast"},    {"--fps", "nan"},      {"--seconds", "inf"},
+      {"--seconds", "nan"}, {"--seconds", "1e30"}, {"--seconds", "-1"},
   };
   for (const auto& option : bad) {
     SCOPED_TRACE(option[0] + " " + option[1]);
@@ -135,19 +135,18 @@ TEST_F(SimBinaryTest, ARunWithErrorsExitsWithOne) {
   const std::string scene = (SourceDir() / "assets/scenes/sample.json").string();
   const std::string failing = Write("failing.json", R"([{"t": 0.1, "do": "call", "ref": "@/Nobody", "op": "Open"}])");
   EXPECT_EQ(RunSim({"--scene", scene, "--data-dir", temp.string(), "--scenario", failing}).exitCode, 1);
-  EXPECT_EQ(RunSim({"--scene", scene, "--data-dir", temp.string(), "--seconds", "0.1", "--dump", "@/Nobody.active"})
-                .exitCode,
-            1);
-  EXPECT_EQ(RunSim({"--scene", scene, "--data-dir", temp.string(), "--seconds", "0.1", "--dump", "@/Radio.active"})
-                .exitCode,
-            0);
+  EXPECT_EQ(
+      RunSim({"--scene", scene, "--data-dir", temp.string(), "--seconds", "0.1", "--dump", "@/Nobody.active"}).exitCode,
+      1);
+  EXPECT_EQ(
+      RunSim({"--scene", scene, "--data-dir", temp.string(), "--seconds", "0.1", "--dump", "@/Radio.active"}).exitCode,
+      0);
 }
 
 // Run from inside assets/ with a relative scene path, the runner once aborted on an empty folder name.
 TEST_F(SimBinaryTest, ARelativeSceneFromInsideTheAssetsFolderRuns) {
-  const SimRun run =
-      RunSim({"--scene", "scenes/sample.json", "--data-dir", temp.string(), "--seconds", "0.1"},
-             SourceDir() / "assets");
+  const SimRun run = RunSim({"--scene", "scenes/sample.json", "--data-dir", temp.string(), "--seconds", "0.1"},
+                            SourceDir() / "assets");
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(Lines(run.trace, "scene").size(), 1u) << run.output;
 }

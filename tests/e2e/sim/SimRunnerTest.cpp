@@ -6,8 +6,6 @@
 #include <iostream>
 #include <sstream>
 
-#include "support/TestTypes.h"
-#include "support/SimTraceLines.h"
 #include "app/common/SimRunner.h"
 #include "core/UsableItem.h"
 #include "platform/engine/Registry.h"
@@ -15,6 +13,8 @@
 #include "platform/input/Input.h"
 #include "platform/services/Log.h"
 #include "platform/services/Random.h"
+#include "support/SimTraceLines.h"
+#include "support/TestTypes.h"
 
 namespace hush {
 
@@ -185,7 +185,8 @@ TEST_F(SimRunnerTest, ProfileTablesTheFramesOnStandardErrorAndLeavesTheTraceAlon
   EXPECT_EQ(output, plain);
   for (const char* phase : {"Update", "physics step", "trigger tests", "trigger calls", "frames, total"})
     EXPECT_NE(table.str().find(phase), std::string::npos) << phase << " missing from\n" << table.str();
-  EXPECT_NE(table.str().find(" 90 "), std::string::npos) << "0.5 s of steps and a second after: 90 frames\n" << table.str();
+  EXPECT_NE(table.str().find(" 90 "), std::string::npos) << "0.5 s of steps and a second after: 90 frames\n"
+                                                         << table.str();
 }
 
 TEST_F(SimRunnerTest, RealTimeStepsRunWhileTheGameIsPaused) {

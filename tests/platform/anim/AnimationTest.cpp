@@ -1,6 +1,6 @@
 // The simple clip player: which clip plays, and when a clip played once ends.
-#include <fstream>
 #include <gtest/gtest.h>
+#include <fstream>
 
 #include "platform/anim/Animation.h"
 #include "platform/engine/Assets.h"
@@ -11,7 +11,7 @@ namespace hush {
 namespace {
 
 class AnimationTest : public SimWorld {
-protected:
+ protected:
   ~AnimationTest() override { Assets::SetRootOverride({}); }
 
   // A door: "Open" once in 1.5 s, "Rattle" looping, "Slam" once at double speed.
@@ -19,9 +19,8 @@ protected:
     GameObject& object = GameObject::Create("Door");
     object.SetActive(false);
     auto& animation = object.AddComponent<Animation>();
-    animation.clips = {{"Open", 1.5f, 1, WrapMode::Once},
-                       {"Rattle", 0.4f, 1, WrapMode::Loop},
-                       {"Slam", 1.0f, 2, WrapMode::Once}};
+    animation.clips = {
+        {"Open", 1.5f, 1, WrapMode::Once}, {"Rattle", 0.4f, 1, WrapMode::Loop}, {"Slam", 1.0f, 2, WrapMode::Once}};
     animation.playAutomatically = playAutomatically;
     object.SetActive(true);
     return animation;
@@ -112,8 +111,8 @@ TEST_F(AnimationTest, ClipsComeFromSceneFieldsOrFromContentByName) {
   const FieldInfo* field = Registry::Get().FindField(*Registry::Get().TypeOf(lamp), "clips");
   ASSERT_NE(field, nullptr);
   ImmediateFieldReader reader;
-  ASSERT_TRUE(field->read(lamp, nlohmann::json::parse(R"([{"name": "On", "length": 0.5, "speed": 0.5}, "Flicker"])"),
-                          reader))
+  ASSERT_TRUE(
+      field->read(lamp, nlohmann::json::parse(R"([{"name": "On", "length": 0.5, "speed": 0.5}, "Flicker"])"), reader))
       << reader.error;
   ASSERT_EQ(lamp.clips.size(), 2u);
   EXPECT_EQ(lamp.clipLength("On"), 0.5f);

@@ -1,10 +1,10 @@
 // Animator state machines as game code drives them: parameters, transitions
 // (bool, trigger, float, int, exit time), state info, root motion and IK.
-#include <fstream>
 #include <gtest/gtest.h>
+#include <fstream>
 
-#include "platform/anim/Animator.h"
 #include "platform/anim/AnimationSystem.h"
+#include "platform/anim/Animator.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Registry.h"
 #include "support/SimWorld.h"
@@ -59,7 +59,7 @@ std::shared_ptr<AnimatorController> Controller(const json& content = DOG) {
 }
 
 class AnimatorTest : public SimWorld {
-protected:
+ protected:
   ~AnimatorTest() override { Assets::SetRootOverride({}); }
 
   Animator& MakeDog(Vector3 at = {}) {
@@ -112,13 +112,14 @@ TEST_P(AnimatorTransitionTest, TakesTheTransitionWhoseConditionsHold) {
 INSTANTIATE_TEST_SUITE_P(
     Conditions, AnimatorTransitionTest,
     ::testing::Values(TransitionCase{"BoolIf", [](Animator& a) { a.SetBool("Walk", true); }, "Walk"},
-                      TransitionCase{"BoolByHash", [](Animator& a) { a.SetBool(Animator::StringToHash("Walk"), true); }, "Walk"},
+                      TransitionCase{"BoolByHash", [](Animator& a) { a.SetBool(Animator::StringToHash("Walk"), true); },
+                                     "Walk"},
                       TransitionCase{"BoolUnset", [](Animator& a) { a.SetBool("Walk", false); }, "Idle"},
                       TransitionCase{"IntEquals", [](Animator& a) { a.SetInteger("Mood", 0); }, "Sit"},
                       TransitionCase{"IntOther", [](Animator& a) { a.SetInteger("Mood", 2); }, "Idle"},
                       TransitionCase{"TriggerFromAnyState", [](Animator& a) { a.SetTrigger("Bark"); }, "Bark"},
                       TransitionCase{"FloatAloneIsNotEnough", [](Animator& a) { a.SetFloat("Speed", 5); }, "Idle"}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& row) { return std::string(row.param.label); });
 
 TEST_F(AnimatorTest, BoolTurnedOffGoesBack) {
   Animator& dog = MakeDog();
@@ -272,7 +273,7 @@ TEST_F(AnimatorTest, NoRootMotionWhenSwitchedOff) {
 }
 
 class TakesRootMotion : public SceneScript {
-public:
+ public:
   void OnAnimatorMove() override {
     ++moves;
     auto* animator = GetComponent<Animator>();
@@ -282,7 +283,7 @@ public:
 };
 
 class IgnoresRootMotion : public SceneScript {
-public:
+ public:
   void Update() override { ++updates; }
   int updates = 0;
 };
@@ -307,7 +308,7 @@ TEST_F(AnimatorTest, ScriptsWithoutOnAnimatorMoveLeaveRootMotionToTheAnimator) {
 }
 
 class LooksAround : public SceneScript {
-public:
+ public:
   void OnAnimatorIK(int layer) override {
     layers.push_back(layer);
     auto* animator = GetComponent<Animator>();
@@ -406,14 +407,16 @@ TEST(AnimatorControllerContent, BadContentIsRefusedWithWhatIsWrong) {
       {"no layers", R"({"parameters": []})", "layers"},
       {"no states", R"({"layers": [{"name": "Base", "states": []}]})", "states"},
       {"bad default", R"({"layers": [{"name": "Base", "default": "Fly", "states": [{"name": "Idle"}]}]})", "Fly"},
-      {"unknown target", R"({"layers": [{"states": [{"name": "Idle"}], "transitions": [{"from": "Idle", "to": "Jump"}]}]})", "Jump"},
+      {"unknown target",
+       R"({"layers": [{"states": [{"name": "Idle"}], "transitions": [{"from": "Idle", "to": "Jump"}]}]})", "Jump"},
       {"unknown param",
        R"({"layers": [{"states": [{"name": "A"}, {"name": "B"}], "transitions": [{"from": "A", "to": "B", "conditions": [{"param": "Go"}]}]}]})",
        "Go"},
       {"bad mode",
        R"({"parameters": [{"name": "Go", "type": "bool"}], "layers": [{"states": [{"name": "A"}, {"name": "B"}], "transitions": [{"from": "A", "to": "B", "conditions": [{"param": "Go", "mode": "maybe"}]}]}]})",
        "maybe"},
-      {"bad type", R"({"parameters": [{"name": "Go", "type": "colour"}], "layers": [{"states": [{"name": "A"}]}]})", "Go"},
+      {"bad type", R"({"parameters": [{"name": "Go", "type": "colour"}], "layers": [{"states": [{"name": "A"}]}]})",
+       "Go"},
       {"zero length", R"({"layers": [{"states": [{"name": "A", "length": 0}]}]})", "length"},
       {"bad velocity", R"({"layers": [{"states": [{"name": "A", "velocity": [1, 2]}]}]})", "velocity"},
   };

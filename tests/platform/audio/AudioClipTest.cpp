@@ -1,10 +1,10 @@
 // Sound files as content: WAV in its common shapes, Ogg Vorbis, the shared
 // clip cache, and what a level with a lost sound file gets.
+#include <gtest/gtest.h>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <gtest/gtest.h>
 
 #include "platform/audio/AudioClips.h"
 #include "platform/audio/AudioSource.h"
@@ -46,8 +46,10 @@ std::vector<uint8_t> MakeWav(const WavShape& shape) {
   const double values[] = {0, 1, 0.5, -0.5, -1, 0};
   std::vector<uint8_t> data;
   for (double v : values) {
-    if (shape.bits == 8) data.push_back(uint8_t(std::lround(128 + v * 127)));
-    else if (shape.bits == 16) U16(data, uint16_t(int16_t(std::lround(v * 32767))));
+    if (shape.bits == 8)
+      data.push_back(uint8_t(std::lround(128 + v * 127)));
+    else if (shape.bits == 16)
+      U16(data, uint16_t(int16_t(std::lround(v * 32767))));
     else if (shape.bits == 24) {
       const int32_t s = int32_t(std::lround(v * 8388607));
       data.insert(data.end(), {uint8_t(s), uint8_t(s >> 8), uint8_t(s >> 16)});
@@ -86,11 +88,12 @@ std::vector<uint8_t> MakeWav(const WavShape& shape) {
 
 void WriteFile(const fs::path& path, const std::vector<uint8_t>& bytes) {
   fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
 class AudioClipTest : public SimWorld {
-protected:
+ protected:
   ~AudioClipTest() override { Assets::SetRootOverride({}); }
 };
 
@@ -110,7 +113,8 @@ TEST_P(WavShapeTest, LoadsAsSixteenBitStereo) {
   const std::vector<int> expected = {0, 32767, 16384, -16384, -32767, 0};
   ASSERT_EQ(clip->samples().size(), expected.size());
   const int tolerance = GetParam().bits == 8 ? 260 : 2;  // 8-bit keeps only the top bits
-  for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(clip->samples()[i], expected[i], tolerance) << "sample " << i;
+  for (size_t i = 0; i < expected.size(); ++i)
+    EXPECT_NEAR(clip->samples()[i], expected[i], tolerance) << "sample " << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, WavShapeTest,
@@ -118,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, WavShapeTest,
                                            WavShape{"pcm24", 1, 0, 24, true}, WavShape{"float32", 3, 0, 32, false},
                                            WavShape{"extensible16", 0xFFFE, 1, 16, true},
                                            WavShape{"extensibleFloat", 0xFFFE, 3, 32, false}),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& row) { return std::string(row.param.label); });
 
 TEST_F(AudioClipTest, EncodedWavReadsBackSampleForSample) {
   PcmData pcm{1, 22050, {}};
@@ -198,8 +202,10 @@ TEST_F(AudioClipTest, AssetsFolderComesFromTheEnvironmentFirst) {
   EXPECT_EQ(Assets::Root(), dataFolder);
   EXPECT_EQ(Assets::Resolve("sounds/x.wav"), dataFolder / "sounds/x.wav");
   EXPECT_EQ(Assets::Resolve("/abs/y.wav"), fs::path("/abs/y.wav"));
-  if (before) setenv("HUSH_ASSETS", saved.c_str(), 1);
-  else unsetenv("HUSH_ASSETS");
+  if (before)
+    setenv("HUSH_ASSETS", saved.c_str(), 1);
+  else
+    unsetenv("HUSH_ASSETS");
 }
 
 TEST_F(AudioClipTest, AMissingFileWarnsOnceAndPlaysOneSecondOfSilence) {

@@ -9,14 +9,16 @@ namespace hush {
 namespace {
 
 class AudioMixerTest : public ::testing::Test {
-protected:
+ protected:
   AudioMixerTest() { StaticState::ResetAll(); }
   ~AudioMixerTest() override { StaticState::ResetAll(); }
 };
 
 TEST_F(AudioMixerTest, ExposedParametersRoundTrip) {
   AudioMixer& mixer = AudioMixer::Get("Master");
-  for (auto [name, value] : {std::pair{"LowpassSimple", 450.0f}, {"MasterVolume", -12.5f}, {"MusicVolume", -80.0f},
+  for (auto [name, value] : {std::pair{"LowpassSimple", 450.0f},
+                             {"MasterVolume", -12.5f},
+                             {"MusicVolume", -80.0f},
                              {"EffectsVolume", 3.0f}}) {
     ASSERT_TRUE(mixer.SetFloat(name, value)) << name;
     float read = 0;

@@ -16,7 +16,7 @@ namespace hush {
 namespace {
 
 class AudioSourceTest : public SimWorld {
-protected:
+ protected:
   AudioSystem& audio() { return engine.System<AudioSystem>(); }
   NullAudioBackend& backend() { return dynamic_cast<NullAudioBackend&>(audio().backend()); }
 
@@ -154,7 +154,8 @@ TEST_F(AudioSourceTest, StopSilencesOneShotsToo) {
 TEST_F(AudioSourceTest, EverySoundStartIsAnnounced) {
   std::vector<std::string> started;
   Subscription<const AudioSource&, const AudioClip&> sub(
-      audio().onSoundStarted, [&](const AudioSource& s, const AudioClip& c) { started.push_back(s.name() + ":" + c.name()); });
+      audio().onSoundStarted,
+      [&](const AudioSource& s, const AudioClip& c) { started.push_back(s.name() + ":" + c.name()); });
   AudioSource& source = MakeSource(1.0f, "music");
   source.Play();
   source.PlayOneShot(AudioClip::Create("bark", 0.2f));

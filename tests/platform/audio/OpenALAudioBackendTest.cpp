@@ -1,13 +1,13 @@
 // The real sound path through OpenAL Soft, with its "wave" driver writing what
 // would be heard into a file, so a test can listen to it.
+#include <gtest/gtest.h>
+#include <unistd.h>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <numbers>
 #include <fstream>
+#include <numbers>
 #include <thread>
-#include <unistd.h>
-#include <gtest/gtest.h>
 
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
@@ -63,7 +63,7 @@ PcmData Heard() {
 }
 
 class OpenALAudioBackendTest : public SimWorld {
-protected:
+ protected:
   ~OpenALAudioBackendTest() override {
     std::error_code ec;
     fs::remove(WaveOutput(), ec);

@@ -11,7 +11,7 @@ namespace {
 std::vector<std::string> g_calls;
 
 class Recorder : public SceneScript {
-public:
+ public:
   void Awake() override { g_calls.push_back(name() + ".Awake"); }
   void OnEnable() override { g_calls.push_back(name() + ".OnEnable"); }
   void Start() override { g_calls.push_back(name() + ".Start"); }
@@ -23,7 +23,7 @@ public:
 };
 
 class LifecycleTest : public ::testing::Test {
-protected:
+ protected:
   LifecycleTest() { g_calls.clear(); }
   Engine engine;
 };
@@ -95,7 +95,7 @@ TEST_F(LifecycleTest, DestroyedComponentLeavesItsObject) {
 
 TEST_F(LifecycleTest, ScriptAddedDuringUpdateWaitsForNextFrameStart) {
   class Spawner : public SceneScript {
-  public:
+   public:
     void Update() override {
       if (!spawned) GameObject::Create("Spawned").AddComponent<Recorder>();
       spawned = true;

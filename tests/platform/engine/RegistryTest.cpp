@@ -1,12 +1,12 @@
 // Fields and operations by name: what the loader, button wiring and SendMessage use.
 #include <gtest/gtest.h>
 
-#include "support/TestTypes.h"
 #include "platform/engine/CallList.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Registry.h"
 #include "platform/engine/SceneScript.h"
 #include "platform/engine/StaticState.h"
+#include "support/TestTypes.h"
 
 namespace hush {
 
@@ -18,7 +18,7 @@ struct Rules {
 };
 
 class Speaker : public SceneScript {
-public:
+ public:
   int volume = 3;
   float pitch = 1;
   Mood mood = Mood::Calm;
@@ -68,7 +68,7 @@ HUSH_TEST_STATIC_RESET(Speaker) { Speaker::shouts = 0; }
 namespace {
 
 class RegistryTest : public ::testing::Test {
-protected:
+ protected:
   bool Set(Component& c, const std::string& field, const json& value, std::string* error = nullptr) {
     const FieldInfo* f = Registry::Get().FindField(*Registry::Get().TypeOf(c), field);
     ImmediateFieldReader reader;
@@ -152,8 +152,9 @@ TEST_F(RegistryTest, SendMessageReachesEveryComponentThatHandlesIt) {
 TEST_F(RegistryTest, WiredCallListsCallOperationsAndSetActive) {
   GameObject& panel = GameObject::Create("Panel");
   Speaker& other = GameObject::Create("Other").AddComponent<Speaker>();
-  ASSERT_TRUE(Set(speaker, "onShout", json::array({{{"target", "@/Other:Speaker"}, {"call", "GoLift"}, {"arg", 5}},
-                                                   {{"target", "@/Panel"}, {"call", "SetActive"}, {"arg", false}}})));
+  ASSERT_TRUE(Set(speaker, "onShout",
+                  json::array({{{"target", "@/Other:Speaker"}, {"call", "GoLift"}, {"arg", 5}},
+                               {{"target", "@/Panel"}, {"call", "SetActive"}, {"arg", false}}})));
   int listened = 0;
   speaker.onShout.AddListener([&] { ++listened; });
   speaker.onShout.Invoke();
@@ -168,8 +169,9 @@ TEST_F(RegistryTest, WiredCallListsCallOperationsAndSetActive) {
 
 TEST_F(RegistryTest, ASwitchedOffCallStaysListedAndIsSkipped) {
   Speaker& other = GameObject::Create("Other").AddComponent<Speaker>();
-  ASSERT_TRUE(Set(speaker, "onShout", json::array({{{"target", "@/Other:Speaker"}, {"call", "GoLift"}, {"arg", 5}},
-                                                   {{"target", "@/Other:Speaker"}, {"call", "Broke"}}})));
+  ASSERT_TRUE(Set(speaker, "onShout",
+                  json::array({{{"target", "@/Other:Speaker"}, {"call", "GoLift"}, {"arg", 5}},
+                               {{"target", "@/Other:Speaker"}, {"call", "Broke"}}})));
   EXPECT_TRUE(speaker.onShout.SwitchOffCall(0));
   EXPECT_FALSE(speaker.onShout.SwitchOffCall(2));
   speaker.onShout.Invoke();
@@ -196,7 +198,8 @@ TEST(RegistryDeathTest, ANameOrAClassRegisteredTwiceStopsTheProgram) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   auto describe = +[](TypeBuilder<Twin>&) {};
   EXPECT_DEATH(Registry::Get().Add<Twin>("Speaker", describe), "the type name 'Speaker' is registered twice");
-  EXPECT_DEATH(Registry::Get().Add<Speaker>("Shouter", +[](TypeBuilder<Speaker>&) {}),
+  EXPECT_DEATH(Registry::Get().Add<Speaker>(
+                   "Shouter", +[](TypeBuilder<Speaker>&) {}),
                "the class of 'Shouter' is already registered as 'Speaker'");
   EXPECT_DEATH(StructRegistry::Get().Add(typeid(Rules), "Rules"), "the struct 'Rules' is registered twice");
   EXPECT_DEATH(Registry::Get().Extend<OtherTwin>(), "extending a type that is not registered");

@@ -8,16 +8,20 @@ namespace hush {
 namespace {
 
 class Host : public SceneScript {
-public:
+ public:
   std::vector<std::string> marks;
   void Mark(const std::string& m) { marks.push_back(m + "@" + std::to_string(Time::frameCount())); }
-  void Update() override { if (markUpdates) Mark("update"); }
-  void LateUpdate() override { if (markUpdates) Mark("late"); }
+  void Update() override {
+    if (markUpdates) Mark("update");
+  }
+  void LateUpdate() override {
+    if (markUpdates) Mark("late");
+  }
   bool markUpdates = false;
 };
 
 class RoutineTest : public ::testing::Test {
-protected:
+ protected:
   Engine engine;
   Host& host = GameObject::Create("Host").AddComponent<Host>();
 };
@@ -133,7 +137,7 @@ TEST_F(RoutineTest, AwaitingARoutineWaitsForItToFinish) {
 }
 
 class ManualOperation : public AsyncOperation {
-public:
+ public:
   void Finish() { MarkDone(); }
 };
 

@@ -9,13 +9,13 @@ namespace hush {
 namespace {
 
 class Marker : public SceneScript {
-public:
+ public:
   static inline int destroyed = 0;
   void OnDestroy() override { ++destroyed; }
 };
 
 class SceneManagerTest : public ::testing::Test {
-protected:
+ protected:
   SceneManagerTest() {
     Marker::destroyed = 0;
     // A stand-in for the file loader: each scene holds one object named after it.

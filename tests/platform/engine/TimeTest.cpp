@@ -1,7 +1,7 @@
 // Game time, the time scale and the pause value.
+#include <gtest/gtest.h>
 #include <bit>
 #include <cmath>
-#include <gtest/gtest.h>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneScript.h"
@@ -10,7 +10,7 @@ namespace hush {
 namespace {
 
 class FixedCounter : public SceneScript {
-public:
+ public:
   void FixedUpdate() override { ++steps; }
   int steps = 0;
 };
@@ -75,7 +75,7 @@ TEST(TimeTest, DeltaIsCappedAtAThirdOfASecond) {
 
 TEST(TimeTest, DeltaInsideAPhysicsStepIsTheFixedStep) {
   class Probe : public SceneScript {
-  public:
+   public:
     void FixedUpdate() override { seen = Time::deltaTime(); }
     float seen = 0;
   };

@@ -8,7 +8,7 @@ namespace hush {
 namespace {
 
 class InputTest : public SimWorld {
-protected:
+ protected:
   struct Reading {
     bool held, down, up;
     bool operator==(const Reading&) const = default;

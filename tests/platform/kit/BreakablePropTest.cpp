@@ -2,7 +2,6 @@
 // when the game's after-break steps run.
 #include <gtest/gtest.h>
 
-#include "support/TestTypes.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Registry.h"
 #include "platform/kit/BreakableProp.h"
@@ -10,6 +9,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
 #include "support/SimWorld.h"
+#include "support/TestTypes.h"
 
 namespace hush {
 

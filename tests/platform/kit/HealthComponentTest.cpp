@@ -1,7 +1,6 @@
 // A kit character's health: wounds, the knock-out and who hears of it, in which order.
 #include <gtest/gtest.h>
 
-#include "support/TestTypes.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Registry.h"
 #include "platform/kit/HealthComponent.h"
@@ -9,6 +8,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "support/SimWorld.h"
+#include "support/TestTypes.h"
 
 namespace hush {
 

@@ -12,13 +12,13 @@ namespace {
 
 // A game creature's answer to blows, as the dogs or the cat give it.
 class HitCounter : public SceneScript, public HitReceiver {
-public:
+ public:
   void OnWeaponHit(const HitInfo& hit) override { hits.push_back(hit); }
   std::vector<HitInfo> hits;
 };
 
 class KitWeaponTest : public KitWorld {
-protected:
+ protected:
   void SetUp() override {
     Floor();
     MakePlayer();

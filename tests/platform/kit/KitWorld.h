@@ -18,7 +18,7 @@
 namespace hush {
 
 class KitWorld : public SimWorld {
-protected:
+ protected:
   static constexpr float EYE_HEIGHT = 1.6f;
   static constexpr int PLAYER_LAYER = 8;
 

@@ -8,7 +8,7 @@ namespace hush {
 namespace {
 
 class NpcBrainTest : public KitWorld {
-protected:
+ protected:
   void SetUp() override {
     Floor();
     MakePlayer();
@@ -66,7 +66,7 @@ TEST_P(NpcChaseTest, OnceItSeesItWalksToThePlayerAndAttacks) {
 
 INSTANTIATE_TEST_SUITE_P(Bodies, NpcChaseTest,
                          ::testing::Values(ChaseCase{"controller", true}, ChaseCase{"plain", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(NpcBrainTest, APlayerBeyondSightRangeIsNotSeen) {
   NpcBrain& brain = Killer({0, 0, 20});

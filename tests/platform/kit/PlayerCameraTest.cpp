@@ -7,7 +7,7 @@ namespace hush {
 namespace {
 
 class PlayerCameraTest : public KitWorld {
-protected:
+ protected:
   void SetUp() override {
     Floor();
     MakePlayer();

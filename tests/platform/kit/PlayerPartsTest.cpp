@@ -7,7 +7,7 @@ namespace hush {
 namespace {
 
 class PlayerPartsTest : public KitWorld {
-protected:
+ protected:
   void SetUp() override {
     Floor();
     MakePlayer();
@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, AvatarDamageTest,
                                            DamageCase{"healedToTheMaximumOnly", {30}, 50, 100, false},
                                            DamageCase{"killed", {60, 40}, 0, 0, true},
                                            DamageCase{"deadStaysDead", {100, 10}, 50, 0, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(PlayerPartsTest, TheAimerEasesTheGunDownForASwitchAndBack) {
   GameObject& pivot = Make("WeaponPivot", camera->transform().position(), &camera->transform());

@@ -12,12 +12,12 @@ namespace {
 // Stand-ins for the game's usable items, known to the kit only through its
 // Usable interface, as the real ones are.
 class FakeUsable : public SceneScript, public Usable {
-public:
+ public:
   void Use() override { ++uses; }
   int uses = 0;
 };
 class FakeLadder : public FakeUsable {
-public:
+ public:
   void Use() override { ++climbs; }
   bool IsLadder() const override { return true; }
   int climbs = 0;
@@ -32,7 +32,7 @@ const bool registered = [] {
 }();
 
 class PlayerUseTest : public KitWorld {
-protected:
+ protected:
   void SetUp() override {
     Floor();
     MakePlayer();

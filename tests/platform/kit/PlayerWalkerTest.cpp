@@ -7,7 +7,7 @@ namespace hush {
 namespace {
 
 class PlayerWalkerTest : public KitWorld {
-protected:
+ protected:
   void SetUp() override {
     Floor();
     MakePlayer();
@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Speeds, WalkerSpeedTest,
                                            SpeedCase{"crouch", "crouch", 1, 2},
                                            SpeedCase{"emptyTank", nullptr, 0.25f, 1},
                                            SpeedCase{"runningOnEmpty", "run", 0.25f, 1.75f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(PlayerWalkerTest, StrafesAlongTheBodysRightAfterTurning) {
   player->transform().SetEulerAngles({0, 90, 0});  // now facing +X
@@ -138,7 +138,7 @@ TEST_F(PlayerWalkerTest, StaysCrouchedUnderALowCeiling) {
 
 // Game code moves the cabin through its Transform, as the lift does.
 class MovingPlatform : public SceneScript {
-public:
+ public:
   void Update() override { transform().Translate(velocity * Time::deltaTime()); }
   Vector3 velocity;
 };

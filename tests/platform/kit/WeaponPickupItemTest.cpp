@@ -11,7 +11,7 @@ namespace {
 
 // The inventory is game code; this stand-in records what the pick-up asks of it.
 class FakeInventory : public SceneScript, public WeaponInventory {
-public:
+ public:
   int CurrentWeapon() const override { return currentWeapon; }
   int TotalWeapons() const override { return totalWeapons; }
   int MaxWeapons() const override { return maxWeapons; }
@@ -37,9 +37,8 @@ public:
   int currentWeapon = 0;
 };
 
-
 class WeaponPickupItemTest : public KitWorld {
-protected:
+ protected:
   void SetUp() override {
     Floor();
     MakePlayer();

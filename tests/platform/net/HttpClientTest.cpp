@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <thread>
 
-#include "support/LocalHttpServer.h"
 #include "platform/net/HttpClient.h"
+#include "support/LocalHttpServer.h"
 
 namespace hush {
 namespace {
@@ -26,7 +26,7 @@ bool WaitDone(const HttpRequest& request, std::chrono::seconds limit = std::chro
 }
 
 class HttpClientTest : public testing::Test {
-protected:
+ protected:
   // A proxy set in a developer's shell must not swallow loopback requests.
   static void SetUpTestSuite() { setenv("no_proxy", "127.0.0.1,localhost", 1); }
 };
@@ -54,13 +54,12 @@ TEST_P(HttpClientAnswers, ReportStatusBodyAndOutcome) {
   EXPECT_EQ(server.request().rfind("GET /probe?x=1 HTTP/1.1\r\n", 0), 0u) << server.request();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, HttpClientAnswers,
-    testing::Values(Answer{"Ok", 200, "pong", true, ""}, Answer{"NoContent", 204, "", true, ""},
-                    Answer{"BinaryBody", 200, "Привет\r\n\0tail"s, true, ""},
-                    Answer{"NotFound", 404, "missing", false, "HTTP 404"},
-                    Answer{"ServerError", 500, "oops", false, "HTTP 500"}),
-    [](const testing::TestParamInfo<Answer>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, HttpClientAnswers,
+                         testing::Values(Answer{"Ok", 200, "pong", true, ""}, Answer{"NoContent", 204, "", true, ""},
+                                         Answer{"BinaryBody", 200, "Привет\r\n\0tail"s, true, ""},
+                                         Answer{"NotFound", 404, "missing", false, "HTTP 404"},
+                                         Answer{"ServerError", 500, "oops", false, "HTTP 500"}),
+                         [](const testing::TestParamInfo<Answer>& row) { return std::string(row.param.name); });
 
 TEST_F(HttpClientTest, GetReturnsBeforeTheServerAnswers) {
   LocalHttpServer server(LocalHttpServer::Response(200, "late"), LocalHttpServer::Mode::AnswerWhenReleased);
@@ -148,8 +147,7 @@ TEST_P(HttpClientOtherSchemes, AreNotFetched) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HttpClientOtherSchemes,
-                         testing::Values("file:///etc/hostname", "ftp://127.0.0.1/", "dict://127.0.0.1/",
-                                         "not a url"));
+                         testing::Values("file:///etc/hostname", "ftp://127.0.0.1/", "dict://127.0.0.1/", "not a url"));
 
 TEST_F(HttpClientTest, RedirectToAFileIsNotFollowed) {
   LocalHttpServer server(LocalHttpServer::Response(302, "", "Location: file:///etc/hostname\r\n"));

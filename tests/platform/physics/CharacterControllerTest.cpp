@@ -12,7 +12,7 @@ constexpr float GRAVITY = 9.81f;
 constexpr float SKIN = 0.02f;
 
 class ControllerTest : public PhysicsTest {
-protected:
+ protected:
   // A player-sized controller whose Transform is at its feet.
   CharacterController& Player(Vector3 feet) {
     CharacterController& cc = Make("Player", feet).AddComponent<CharacterController>();
@@ -33,7 +33,7 @@ protected:
     for (int i = 0; i < static_cast<int>(seconds / FRAME + 0.5f); ++i) WalkFrame(cc, speed);
   }
 
-private:
+ private:
   float _fall = 0;
 };
 
@@ -216,15 +216,16 @@ TEST_P(ObstacleTest, WalksAgainstFixedAndKinematicGeometryOnly) {
   }
   CharacterController& cc = Player({0, 0, 0});
   Walk(cc, {3, 0, 0}, 2);
-  if (GetParam().blocks) EXPECT_LT(Feet(cc).x, 2.0f);
-  else EXPECT_GT(Feet(cc).x, 4.0f);
+  if (GetParam().blocks)
+    EXPECT_LT(Feet(cc).x, 2.0f);
+  else
+    EXPECT_GT(Feet(cc).x, 4.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ObstacleTest,
                          ::testing::Values(Obstacle{"Fixed", false, 0, true}, Obstacle{"Kinematic", false, 2, true},
-                                           Obstacle{"Trigger", true, 0, false},
-                                           Obstacle{"LooseProp", false, 1, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                                           Obstacle{"Trigger", true, 0, false}, Obstacle{"LooseProp", false, 1, false}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(ControllerTest, APlayerPlacedInsideAWallIsPushedOutByTheNextMove) {
   Floor(0);

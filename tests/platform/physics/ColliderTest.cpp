@@ -2,8 +2,8 @@
 // points, attached bodies, and the field names scene files use.
 #include <gtest/gtest.h>
 
-#include "platform/engine/Registry.h"
 #include "PhysicsTestKit.h"
+#include "platform/engine/Registry.h"
 
 namespace hush {
 namespace {
@@ -79,7 +79,8 @@ TEST(ColliderRegistry, SceneFilesFindEveryShapeFieldByName) {
     const TypeInfo* info = Registry::Get().Find(t.type);
     ASSERT_NE(info, nullptr) << t.type;
     EXPECT_TRUE(info->add) << t.type << " can be added by a scene file";
-    for (const char* field : t.fields) EXPECT_NE(Registry::Get().FindField(*info, field), nullptr) << t.type << "." << field;
+    for (const char* field : t.fields)
+      EXPECT_NE(Registry::Get().FindField(*info, field), nullptr) << t.type << "." << field;
   }
 }
 

@@ -19,7 +19,7 @@
 namespace hush {
 
 class TriggerLog : public SceneScript {
-public:
+ public:
   void OnTriggerEnter(Collider& c) override { Note("Enter", c, onEnter); }
   void OnTriggerStay(Collider& c) override { Note("Stay", c, onStay); }
   void OnTriggerExit(Collider& c) override { Note("Exit", c, onExit); }
@@ -35,7 +35,7 @@ public:
   std::vector<Collider*> others;
   std::function<void(Collider&)> onEnter, onStay, onExit;
 
-private:
+ private:
   void Note(const char* phase, Collider& c, const std::function<void(Collider&)>& hook) {
     calls.push_back(std::string(phase) + ":" + c.name());
     others.push_back(&c);
@@ -44,7 +44,7 @@ private:
 };
 
 class PhysicsTest : public SimWorld {
-protected:
+ protected:
   // Exactly n physics steps (one per frame of one fixed step).
   void PhysicsSteps(int n = 1) {
     for (int i = 0; i < n; ++i) engine.Frame(Time::fixedDeltaTime());

@@ -10,7 +10,7 @@ namespace {
 constexpr float EPS = 1e-3f;
 
 class QueryTest : public PhysicsTest {
-protected:
+ protected:
   // Three unit boxes straight ahead, made out of order so sorting is real.
   QueryTest() : far(Box("Far", {0, 0, 15})), near(Box("Near", {0, 0, 5})), middle(Box("Middle", {0, 0, 10})) {}
   BoxCollider& far;
@@ -65,8 +65,8 @@ TEST_F(QueryTest, LayerMaskSkipsLayersLeftOut) {
     int mask;
     Collider* first;
   };
-  for (const Case& c : {Case{~0, &near}, Case{~(1 << 8), &middle}, Case{~((1 << 8) | (1 << 9)), &far},
-                        Case{1 << 9, &middle}}) {
+  for (const Case& c :
+       {Case{~0, &near}, Case{~(1 << 8), &middle}, Case{~((1 << 8) | (1 << 9)), &far}, Case{1 << 9, &middle}}) {
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, Mathf::Infinity, c.mask)) << c.mask;
     EXPECT_EQ(hit.collider, c.first) << c.mask;

@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, PushTest,
                                            PushCase{"VelocityChangeIgnoresMass", ForceMode::VelocityChange, 8, 4},
                                            PushCase{"ForceIsSpreadOverTheStep", ForceMode::Force, 2, 0.04f},
                                            PushCase{"AccelerationIgnoresMass", ForceMode::Acceleration, 8, 0.08f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(RigidbodyTest, KinematicBodiesIgnoreForcesAndGravity) {
   Rigidbody& lift = Body("Lift", {0, 3, 0});
@@ -196,16 +196,16 @@ TEST_F(RigidbodyTest, ATriggerOnAMovingBodyTravelsWithIt) {
   ball.useGravity = false;
   BoxCollider& sensor = Make<BoxCollider>("Sensor", {0, 10, 0}, &ball.transform());
   sensor.isTrigger = true;
-  TriggerLog& log = ball.gameObject().AddComponent<TriggerLog>();
+  TriggerLog& heard = ball.gameObject().AddComponent<TriggerLog>();
   Box("Post", {0, 10, 3});
   ball.SetVelocity({0, 0, 2});
   PhysicsSteps(45);  // 1.8 m: the sensor's front (0.5 ahead) is not yet at the post's face (2.5)
-  EXPECT_TRUE(log.calls.empty());
+  EXPECT_TRUE(heard.calls.empty());
   PhysicsSteps(10);  // 2.2 m: it is 0.2 in
-  ASSERT_FALSE(log.calls.empty());
-  EXPECT_EQ(log.calls.front(), "Enter:Post");
+  ASSERT_FALSE(heard.calls.empty());
+  EXPECT_EQ(heard.calls.front(), "Enter:Post");
   EXPECT_NEAR(ball.transform().position().z, 2.2f, 1e-3f);
-  EXPECT_EQ(log.Count("Enter"), 1);
+  EXPECT_EQ(heard.Count("Enter"), 1);
 }
 
 }  // namespace

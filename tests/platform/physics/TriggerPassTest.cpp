@@ -61,7 +61,7 @@ TEST_P(TriggerLayerTest, MovingAStillVisitorToAnIgnoredLayerExitsAndBackEnters) 
 
 INSTANTIATE_TEST_SUITE_P(Visitors, TriggerLayerTest,
                          ::testing::Values(LayerChange{"OnItsOwn", false}, LayerChange{"PartOfABody", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(TriggerPassTest, ScriptsAddedOrRemovedWhileAPairLastsHearItFromTheNextStep) {
   BoxCollider& visitor = Box("Visitor", {0, 1, 0}, {0.5f, 0.5f, 0.5f});

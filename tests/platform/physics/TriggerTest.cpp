@@ -2,8 +2,8 @@
 // later one, Exit on the first step without it, heard by both objects.
 #include <gtest/gtest.h>
 
-#include "platform/engine/Registry.h"
 #include "PhysicsTestKit.h"
+#include "platform/engine/Registry.h"
 
 namespace hush {
 namespace {
@@ -11,7 +11,7 @@ namespace {
 constexpr Vector3 FAR_AWAY{50, 0, 0};
 
 class TriggerTest : public PhysicsTest {
-protected:
+ protected:
   TriggerTest()
       : zone(Zone("Zone", {})),
         zoneLog(zone.gameObject().AddComponent<TriggerLog>()),
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DropOut{"DeactivatedObject", [](Collider& c) { c.gameObject().SetActive(false); },
                               [](Collider& c) { c.gameObject().SetActive(true); }},
                       DropOut{"DestroyedObject", [](Collider& c) { Destroy(c.gameObject()); }, nullptr}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(TriggerTest, DisablingTheTriggerItselfDropsItsPairsToo) {
   MoveVisitor({});
@@ -151,8 +151,10 @@ TEST_F(TriggerTest, CallbacksMayDeactivateOrDestroyWhatEntered) {
   std::vector<std::string> secondHeard;  // the object is gone when we look
   second.gameObject().AddComponent<TriggerLog>().onEnter = [&](Collider& c) { secondHeard.push_back(c.name()); };
   zoneLog.onEnter = [](Collider& c) {
-    if (c.name() == "Visitor") c.gameObject().SetActive(false);
-    else Destroy(c.gameObject());
+    if (c.name() == "Visitor")
+      c.gameObject().SetActive(false);
+    else
+      Destroy(c.gameObject());
   };
   MoveVisitor({});
   second.transform().SetPosition({0, 0.5f, 0});

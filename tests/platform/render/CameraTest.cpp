@@ -14,7 +14,7 @@ namespace {
 using mathtest::Near;
 
 class CameraTest : public ::testing::Test {
-protected:
+ protected:
   ~CameraTest() override { StaticState::ResetAll(); }
 
   Camera& MakeCamera(const std::string& name, Vector3 position = {}, Vector3 euler = {}) {

@@ -17,7 +17,7 @@ namespace {
 using mathtest::Near;
 
 class MeshRendererTest : public ::testing::Test {
-protected:
+ protected:
   // Writes one registered field from scene JSON, as the loader does.
   bool SetField(Component& component, const std::string& field, const json& value, std::string* error = nullptr) {
     const TypeInfo* type = Registry::Get().TypeOf(component);
@@ -83,8 +83,7 @@ TEST_F(MeshRendererTest, ShapeReadsFromNamesOrIntegers) {
 
 TEST_F(MeshRendererTest, MaterialsReadFromSceneJsonWithDefaultsForOmittedKeys) {
   MeshRenderer& mesh = GameObject::Create("Logo").AddComponent<MeshRenderer>();
-  ASSERT_TRUE(SetField(mesh, "materials",
-                       json::parse(R"([{"color": [1, 0, 0]}, {"texture": "textures/wallpaper.png",
+  ASSERT_TRUE(SetField(mesh, "materials", json::parse(R"([{"color": [1, 0, 0]}, {"texture": "textures/wallpaper.png",
                                         "textureScale": [2, 3], "emission": [0.2, 0.2, 0.2, 1]}])")));
   ASSERT_EQ(mesh.materials.size(), 2u);
   EXPECT_EQ(mesh.material().color, Color::red());

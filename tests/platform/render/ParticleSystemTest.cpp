@@ -14,7 +14,7 @@ namespace {
 constexpr float FPS = 32;
 
 class ParticleSystemTest : public ::testing::Test {
-protected:
+ protected:
   ParticleSystem& Emitter(bool playOnAwake = true) {
     GameObject& object = GameObject::Create("Sparks");
     object.SetActive(false);

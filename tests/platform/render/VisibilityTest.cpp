@@ -10,7 +10,7 @@ namespace hush {
 namespace {
 
 class VisibilityTest : public ::testing::Test {
-protected:
+ protected:
   // A camera at the origin looking down +Z, 60 degrees high, 16:9.
   VisibilityTest() : camera(GameObject::Create("Eye").AddComponent<Camera>()) {}
 
@@ -52,8 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Placement{"poking in from the right edge", {11, 0, 10}, {2, 1, 1}, true},
                       Placement{"just past the right edge", {11.5f, 0, 10}, {1, 1, 1}, false},
                       Placement{"wall around the camera", {0, 0, 0}, {20, 20, 20}, true}),
-    [](const auto& info) {
-      std::string name = info.param.what;
+    [](const auto& row) {
+      std::string name = row.param.what;
       for (char& c : name)
         if (c == ' ') c = '_';
       return name;

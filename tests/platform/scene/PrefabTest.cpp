@@ -1,8 +1,8 @@
 // Prefabs: templates from files, instance overrides, "@./" wiring of a
 // prefab's own parts, prefabs inside prefabs, and Instantiate by name.
 #include "SceneTestBase.h"
-#include "platform/scene/Prefab.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/scene/Prefab.h"
 
 namespace hush {
 namespace {

@@ -1,5 +1,5 @@
-#include "support/TestTypes.h"
 #include "Probe.h"
+#include "support/TestTypes.h"
 
 #include "platform/engine/Registry.h"
 

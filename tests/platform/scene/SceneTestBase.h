@@ -30,8 +30,7 @@ class SceneTestBase : public SimWorld {
     if (!object) throw std::runtime_error("no object at " + path);
     return *object;
   }
-  template <class T>
-  T& Get(const std::string& path) {
+  template <class T> T& Get(const std::string& path) {
     T* c = At(path).GetComponent<T>();
     if (!c) throw std::runtime_error("no such component on " + path);
     return *c;

@@ -146,9 +146,8 @@ TEST(PrefStore, SetMarksDirtyAndSaveIfDirtyWritesOnlyThen) {
 TEST(PrefStore, ListenersHearEverySetAsText) {
   PrefStore store;
   std::vector<std::string> writes;
-  const int id = store.AddListener([&](const std::string& key, const std::string& value) {
-    writes.push_back(key + "=" + value);
-  });
+  const int id =
+      store.AddListener([&](const std::string& key, const std::string& value) { writes.push_back(key + "=" + value); });
   store.SetInt("Score", 5);
   store.SetFloat("Volume", 1.5f);
   store.SetFloat("Third", 0.1f);
@@ -201,19 +200,17 @@ TEST_P(PrefStoreDamagedFile, IsMovedAsideWithOneWarningAndTheStoreStartsEmpty) {
   EXPECT_EQ(log.Count(LogLevel::Warning), 1);  // the fresh file reads cleanly
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PrefStoreDamagedFile,
-    testing::Values(DamagedFile{"Garbage", "\x01\x02 not json at all"},
-                    DamagedFile{"Truncated", VALID.substr(0, VALID.size() / 2)},
-                    DamagedFile{"Empty", ""},
-                    DamagedFile{"NotAnObject", "[1, 2, 3]"},
-                    DamagedFile{"UntypedValue", R"({"Score": 5})"},
-                    DamagedFile{"UnknownType", R"({"Score": {"bool": true}})"},
-                    DamagedFile{"IntHoldingFraction", R"({"Score": {"int": 1.5}})"},
-                    DamagedFile{"IntOutOfRange", R"({"Score": {"int": 9999999999}})"},
-                    DamagedFile{"StringHoldingNumber", R"({"DoorCode": {"string": 427}})"},
-                    DamagedFile{"TwoTypes", R"({"Score": {"int": 1, "float": 1.0}})"}),
-    [](const testing::TestParamInfo<DamagedFile>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, PrefStoreDamagedFile,
+                         testing::Values(DamagedFile{"Garbage", "\x01\x02 not json at all"},
+                                         DamagedFile{"Truncated", VALID.substr(0, VALID.size() / 2)},
+                                         DamagedFile{"Empty", ""}, DamagedFile{"NotAnObject", "[1, 2, 3]"},
+                                         DamagedFile{"UntypedValue", R"({"Score": 5})"},
+                                         DamagedFile{"UnknownType", R"({"Score": {"bool": true}})"},
+                                         DamagedFile{"IntHoldingFraction", R"({"Score": {"int": 1.5}})"},
+                                         DamagedFile{"IntOutOfRange", R"({"Score": {"int": 9999999999}})"},
+                                         DamagedFile{"StringHoldingNumber", R"({"DoorCode": {"string": 427}})"},
+                                         DamagedFile{"TwoTypes", R"({"Score": {"int": 1, "float": 1.0}})"}),
+                         [](const testing::TestParamInfo<DamagedFile>& row) { return std::string(row.param.name); });
 
 TEST(PrefStore, MissingFileIsAnEmptyStoreWithoutComplaint) {
   TempFolder folder;

@@ -8,7 +8,7 @@
 namespace hush {
 
 class ScopedEnv {
-public:
+ public:
   ScopedEnv(const char* name, const char* value) : _name(name) {
     if (const char* old = std::getenv(name)) _old = old;
     Set(value);
@@ -17,7 +17,7 @@ public:
   ScopedEnv(const ScopedEnv&) = delete;
   ScopedEnv& operator=(const ScopedEnv&) = delete;
 
-private:
+ private:
   void Set(const char* value) {
     if (value != nullptr) {
       setenv(_name.c_str(), value, 1);

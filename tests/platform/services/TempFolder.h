@@ -7,7 +7,7 @@
 namespace hush {
 
 class TempFolder {
-public:
+ public:
   TempFolder();
   ~TempFolder();
   TempFolder(const TempFolder&) = delete;
@@ -19,7 +19,7 @@ public:
   static std::string ReadFile(const std::filesystem::path& file);
   static void WriteFile(const std::filesystem::path& file, const std::string& text);
 
-private:
+ private:
   std::filesystem::path _path;
 };
 

@@ -16,7 +16,7 @@ namespace {
 
 // Records instead of launching for the length of a test.
 class UrlOpenerRecording : public testing::Test {
-protected:
+ protected:
   UrlOpenerRecording() { UrlOpener::SetRecorder(&launched); }
   ~UrlOpenerRecording() override { UrlOpener::SetRecorder(nullptr); }
 
@@ -35,9 +35,9 @@ TEST_P(UrlOpenerRefuses, AnythingButWebAndStoreLinks) {
 INSTANTIATE_TEST_SUITE_P(Cases, UrlOpenerRefuses,
                          testing::Values("file:///etc/passwd", "FILE:///home", "javascript:alert(1)",
                                          "data:text/html,<b>hi</b>", "ftp://example.com/", "", "http://",
-                                         "https:/one-slash.example", " https://leading.space",
-                                         "--help", "; rm -rf ~", "/usr/bin/xterm",
-                                         "https://example.com/\nsecond-line", "https://example.com/\x7f"));
+                                         "https:/one-slash.example", " https://leading.space", "--help", "; rm -rf ~",
+                                         "/usr/bin/xterm", "https://example.com/\nsecond-line",
+                                         "https://example.com/\x7f"));
 
 class UrlOpenerAccepts : public UrlOpenerRecording, public testing::WithParamInterface<std::string> {};
 

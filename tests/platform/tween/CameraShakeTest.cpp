@@ -13,7 +13,7 @@ using mathtest::Near;
 using mathtest::SameRotation;
 
 class CameraShakeTest : public ::testing::Test {
-protected:
+ protected:
   CameraShakeTest() : shaker(GameObject::Create("CameraPivot").AddComponent<CameraShake>()) {
     shaker.transform().SetLocalPosition(rest);
     shaker.transform().SetLocalEulerAngles({0, 30, 0});

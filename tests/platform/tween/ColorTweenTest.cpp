@@ -16,7 +16,7 @@ constexpr float FPS = 4;
 const Color CLEAR_WHITE = Color::white().WithAlpha(0);
 
 class ColorTweenTest : public ::testing::Test {
-protected:
+ protected:
   // Fade in over 1 s, hold 1 s, fade to red over 0.5 s.
   const std::vector<ColorKey> keys{{CLEAR_WHITE, 0}, {Color::white(), 1}, {Color::white(), 1}, {Color::red(), 0.5f}};
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "support/TestTypes.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Registry.h"
 #include "platform/engine/SceneScript.h"
 #include "platform/tween/Tween.h"
+#include "support/TestTypes.h"
 
 namespace hush {
 namespace {
@@ -18,7 +18,7 @@ constexpr float FRAME = 1.0f / 60;
 
 // A script that hears tween messages by name, as a scene-wired door would.
 class TweenProbe : public SceneScript {
-public:
+ public:
   void Began() { heard.push_back("start"); }
   void Moved(float value) {
     heard.push_back("update");
@@ -40,7 +40,7 @@ HUSH_TEST_REGISTER(TweenProbe) {
 const TweenCallbacks NAMES{.onStart = "Began", .onUpdate = "Moved", .onComplete = "Done"};
 
 class TweenTest : public ::testing::Test {
-protected:
+ protected:
   TweenTest() : probe(GameObject::Create("Door").AddComponent<TweenProbe>()) {}
 
   // Collects what a function-style tween reports.
@@ -148,10 +148,11 @@ TEST_F(TweenTest, TweenCancelledFromItsOwnUpdateMakesNoFurtherCall) {
   TweenHandle handle;
   int updates = 0;
   handle = Tween::Value(probe.gameObject(), 0, 1, 0.1f, EaseType::Linear,
-                        TweenFunctions{.onUpdate = [&](float) {
-                                         ++updates;
-                                         Tween::Cancel(handle);
-                                       },
+                        TweenFunctions{.onUpdate =
+                                           [&](float) {
+                                             ++updates;
+                                             Tween::Cancel(handle);
+                                           },
                                        .onComplete = [&] { ++r.completes; }});
   engine.Run(0.5f);
   EXPECT_EQ(updates, 1);
@@ -211,8 +212,7 @@ TEST_F(TweenTest, InactiveTargetHoldsItsTweenUntilActiveAgain) {
 
 TEST_F(TweenTest, ATweenStartedInACallbackBeginsOnTheNextFrame) {
   Record second;
-  Tween::Value(probe.gameObject(), 0, 1, 0.1f, EaseType::Linear,
-               TweenFunctions{.onComplete = [&] {
+  Tween::Value(probe.gameObject(), 0, 1, 0.1f, EaseType::Linear, TweenFunctions{.onComplete = [&] {
                  Tween::Value(probe.gameObject(), 1, 0, 0.1f, EaseType::Linear, second.Functions());
                }});
   engine.Run(6 * FRAME);

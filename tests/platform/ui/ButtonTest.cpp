@@ -9,7 +9,7 @@ namespace hush {
 namespace {
 
 class ButtonTest : public UIWorld {
-protected:
+ protected:
   ButtonTest() : canvas(MakeCanvas()) {}
 
   Button& MakeButton(const std::string& name, Vector2 offset, int& clicks) {

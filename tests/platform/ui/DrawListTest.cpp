@@ -10,7 +10,7 @@ namespace hush {
 namespace {
 
 class DrawListTest : public UIWorld {
-protected:
+ protected:
   std::vector<UIDrawItem> Collect() {
     std::vector<UIDrawItem> items;
     UISystem::CollectDrawItems(items);

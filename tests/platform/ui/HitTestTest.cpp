@@ -9,7 +9,7 @@ namespace hush {
 namespace {
 
 class HitTestTest : public UIWorld {
-protected:
+ protected:
   const Graphic* Topmost(Vector2 p) {
     auto hits = UISystem::RaycastAll(p);
     return hits.empty() ? nullptr : hits.front();
@@ -24,7 +24,7 @@ TEST_F(HitTestTest, LaterSiblingsAndChildrenAreOnTop) {
   Image& flag = MakeBox("Flag", back, {100, 0}, {20, 20});  // under the later sibling
 
   EXPECT_EQ(Topmost(CENTRE + Vector2{120, 0}), &front);
-  EXPECT_EQ(Topmost(CENTRE), &badge);  // a child draws over its parent
+  EXPECT_EQ(Topmost(CENTRE), &badge);                    // a child draws over its parent
   EXPECT_EQ(Topmost(CENTRE + Vector2{100, 0}), &front);  // and under its parent's later siblings
   EXPECT_EQ(Topmost(CENTRE + Vector2{-100, 0}), &back);
   EXPECT_EQ(Topmost({5, 5}), nullptr);

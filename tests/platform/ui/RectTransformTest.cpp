@@ -70,10 +70,10 @@ TEST_F(RectTransformTest, CanvasScaleBlendsWidthAndHeightOnAWideScreen) {
 TEST_F(RectTransformTest, ChildIsLaidOutInsideItsParent) {
   Canvas& canvas = MakeCanvas();
   RectTransform& panel =
-      MakeRect("Panel", canvas, {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .pivot = {0, 0}, .position = {100, 100},
-                                 .size = {400, 200}});
-  RectTransform& close = MakeRect("Close", panel, {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 1},
-                                                   .size = {50, 50}});
+      MakeRect("Panel", canvas,
+               {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .pivot = {0, 0}, .position = {100, 100}, .size = {400, 200}});
+  RectTransform& close =
+      MakeRect("Close", panel, {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 1}, .size = {50, 50}});
   ExpectRect(close.ScreenRect(), {450, 250, 50, 50});
   ExpectRect(close.rect(), {-50, -50, 50, 50});  // around its own pivot
 
@@ -85,16 +85,16 @@ TEST_F(RectTransformTest, ObjectWithoutRectTransformPassesItsParentsRectangleThr
   Canvas& canvas = MakeCanvas();
   RectTransform& panel = MakeRect("Panel", canvas, {.position = {100, 0}, .size = {400, 200}});
   GameObject& group = Make("Group", {}, &panel.transform());
-  RectTransform& child = MakeRect("Child", group.transform(), {.anchorMin = {0, 0}, .anchorMax = {0, 0},
-                                                               .pivot = {0, 0}, .size = {10, 10}});
+  RectTransform& child = MakeRect("Child", group.transform(),
+                                  {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .pivot = {0, 0}, .size = {10, 10}});
   ExpectRect(child.ScreenRect(), {540, 260, 10, 10});
 }
 
 TEST_F(RectTransformTest, LocalScalePopsTheElementAboutItsPivot) {
   Canvas& canvas = MakeCanvas();
   RectTransform& popup = MakeRect("Popup", canvas, {.size = {200, 100}});
-  RectTransform& label = MakeRect("Label", popup, {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .pivot = {0, 0},
-                                                   .size = {10, 10}});
+  RectTransform& label =
+      MakeRect("Label", popup, {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .pivot = {0, 0}, .size = {10, 10}});
   popup.transform().SetLocalScale({2, 2, 1});
   ExpectRect(popup.ScreenRect(), {440, 260, 400, 200});
   ExpectRect(label.ScreenRect(), {440, 260, 20, 20});  // children grow with it

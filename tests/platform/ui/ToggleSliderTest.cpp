@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "support/TestTypes.h"
 #include "platform/engine/Registry.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UISystem.h"
 #include "platform/ui/UIWorld.h"
+#include "support/TestTypes.h"
 
 namespace hush {
 
 // A scene-wired receiver: records what a call list hands it.
 class ValueProbe : public Component {
-public:
+ public:
   void SetFlag(bool v) { flags.push_back(v); }
   void SetLevel(float v) { levels.push_back(v); }
   std::vector<bool> flags;
@@ -26,7 +26,7 @@ HUSH_TEST_REGISTER(ValueProbe) {
 namespace {
 
 class ToggleSliderTest : public UIWorld {
-protected:
+ protected:
   ToggleSliderTest() : canvas(MakeCanvas()), probe(Make("Probe").AddComponent<ValueProbe>()) {}
 
   void Wire(CallList& list, const std::string& op) {
@@ -65,7 +65,7 @@ TEST_F(ToggleSliderTest, ToggleFlipsOnClickAndTellsWhoListens) {
 }
 
 class SliderTest : public ToggleSliderTest {
-protected:
+ protected:
   // A 400-unit track centred on screen: x 440..840.
   SliderTest() {
     RectTransform& track = MakeRect("Volume", canvas, {.size = {400, 40}});
@@ -107,7 +107,7 @@ TEST_F(SliderTest, PressJumpsAndDragFollowsThePointer) {
 
 TEST_F(SliderTest, WholeNumbersRoundAndUnchangedValuesStayQuiet) {
   slider->wholeNumbers = true;
-  Down(1, At(0.33f));  // 3.3
+  Down(1, At(0.33f));    // 3.3
   MoveTo(1, At(0.31f));  // 3.1: still 3
   Up(1, At(0.31f));
   EXPECT_FLOAT_EQ(slider->value, 3);

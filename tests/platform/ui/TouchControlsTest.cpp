@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/input/Input.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/TouchButton.h"
 #include "platform/ui/TouchLookArea.h"
 #include "platform/ui/TouchStick.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/UISystem.h"
 #include "platform/ui/UIWorld.h"
 
@@ -12,7 +12,7 @@ namespace hush {
 namespace {
 
 class TouchControlsTest : public UIWorld {
-protected:
+ protected:
   TouchControlsTest() : canvas(MakeCanvas()) {}
 
   TouchButton& MakeTouchButton(const std::string& action, Vector2 offset) {
@@ -22,8 +22,8 @@ protected:
   }
   // A 200-unit pad whose centre is at (200, 200) pixels on the reference screen.
   TouchStick& MakeStick() {
-    RectTransform& pad = MakeRect("MovePad", canvas, {.anchorMin = {0, 0}, .anchorMax = {0, 0},
-                                                       .position = {200, 200}, .size = {200, 200}});
+    RectTransform& pad = MakeRect(
+        "MovePad", canvas, {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .position = {200, 200}, .size = {200, 200}});
     pad.gameObject().AddComponent<Image>();
     return pad.gameObject().AddComponent<TouchStick>();
   }
@@ -100,10 +100,10 @@ TEST_F(TouchControlsTest, StickMapsTheFingersOffsetToMove) {
   };
   const Case cases[] = {
       {{0, 0}, {0, 0}},
-      {{50, 0}, {0.5f, 0}},      // half the radius to the right
-      {{0, 100}, {0, 1}},        // up the screen is forward
+      {{50, 0}, {0.5f, 0}},  // half the radius to the right
+      {{0, 100}, {0, 1}},    // up the screen is forward
       {{0, -30}, {0, -0.3f}},
-      {{300, 0}, {1, 0}},        // beyond the rim: full speed, no more
+      {{300, 0}, {1, 0}},  // beyond the rim: full speed, no more
       {{-300, 300}, {-0.7071f, 0.7071f}},
   };
   Down(1, PAD);

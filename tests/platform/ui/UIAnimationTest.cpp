@@ -9,7 +9,7 @@ namespace hush {
 namespace {
 
 class UIAnimationTest : public UIWorld {
-protected:
+ protected:
   UIAnimationTest() : canvas(MakeCanvas()), popup(MakeRect("Popup", canvas, {.size = {40, 40}})) {}
 
   Vector2 Normalised() const { return Vector2::Scale(popup.PivotScreenPosition(), {1.0f / 1280, 1.0f / 720}); }

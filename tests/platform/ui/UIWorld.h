@@ -21,7 +21,7 @@ struct Layout {
 };
 
 class UIWorld : public SimWorld {
-protected:
+ protected:
   UIWorld() { Screen::SetSize(1280, 720); }
 
   Canvas& MakeCanvas(const std::string& name = "Canvas", int sortingOrder = 0) {
