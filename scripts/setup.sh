@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake ninja-build pkg-config git
+  build-essential cmake ninja-build pkg-config git clang-format
   libsdl2-dev libepoxy-dev libgl1-mesa-dri libglx-mesa0 libegl-mesa0
   libopenal-dev libbullet-dev libimgui-dev nlohmann-json3-dev libstb-dev
   libcurl4-openssl-dev librecast-dev libtinygltf-dev libgtest-dev libgmock-dev googletest libbenchmark-dev

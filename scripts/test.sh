@@ -3,6 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+# The code keeps the layout .clang-format describes.
+git ls-files '*.cpp' '*.h' | grep -E '^(src|tests|bench|fuzz)/' | xargs clang-format --dry-run --Werror
 cmake --preset ci >/dev/null
 cmake --build --preset ci -j "$(nproc)"
 # The browser build, played in headless Chromium (HUSH_SKIP_WEB=1 leaves it out).
