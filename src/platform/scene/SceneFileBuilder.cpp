@@ -4,6 +4,7 @@
 
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "platform/engine/Assets.h"
 #include "platform/engine/Engine.h"
