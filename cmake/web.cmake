@@ -31,11 +31,7 @@ target_link_options(hush_platform PUBLIC -lopenal -sFETCH=1)
 hush_warnings(hush_platform)
 
 set(GAME_DIRS core scoring superhit building residents doors achievements fuel weapons ads shell)
-set(GAME_SOURCES)
-foreach(dir ${GAME_DIRS})
-  file(GLOB_RECURSE dir_sources CONFIGURE_DEPENDS src/${dir}/*.cpp)
-  list(APPEND GAME_SOURCES ${dir_sources})
-endforeach()
+hush_game_sources(GAME_SOURCES ${GAME_DIRS})
 file(GLOB APP_SOURCES CONFIGURE_DEPENDS src/app/common/*.cpp src/app/sim/*.cpp src/app/desktop/*.cpp
      src/app/web/*.cpp src/RegisterGameTypes.cpp)
 list(FILTER APP_SOURCES EXCLUDE REGEX "/(sim|desktop)/main\\.cpp$|/desktop/MainLoop\\.cpp$")

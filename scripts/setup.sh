@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package Hush needs to build, test and run. Idempotent:
 # packages already present are skipped, so it is cheap to call before each build.
+# Given package names, it installs those instead (the content tools' own setups).
 set -euo pipefail
 
 PACKAGES=(
@@ -11,6 +12,7 @@ PACKAGES=(
   fonts-dejavu-core xvfb xauth espeak-ng sox python3
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev ffmpeg
 )
+[ $# -gt 0 ] && PACKAGES=("$@")
 
 missing=()
 for p in "${PACKAGES[@]}"; do
